@@ -1,0 +1,103 @@
+#include "platform/Renderer.h"
+
+#include "platform/Stage.h"
+
+#include <cmath>
+
+namespace lumo {
+namespace {
+
+/// Backgrounds reach this far beyond the stage's sides; what is parked further out is never to be seen.
+constexpr double sideMargin = 100;
+
+Rect fitted(Size content, const Rect& room)
+{
+    const double scale = std::min(room.width / content.width, room.height / content.height);
+    const Size size{content.width * scale, content.height * scale};
+    return {room.x + std::round((room.width - size.width) / 2),
+        room.y + std::round((room.height - size.height) / 2), size.width, size.height};
+}
+
+/// Pushes the masks from the outermost in, and counts them.
+int pushMasks(Canvas& canvas, const DrawMask* mask)
+{
+    if (!mask)
+        return 0;
+    const int outer = pushMasks(canvas, mask->outer.get());
+    canvas.pushClip(mask->outlines);
+    return outer + 1;
+}
+
+} // namespace
+
+std::vector<Rect> Renderer::paint(Canvas& canvas)
+{
+    const Size size = canvas.size();
+    const bool isFresh = canvasSize_ != size;
+    if (!isFresh && revision_ == stage_.revision())
+        return {};
+    canvasSize_ = size;
+    revision_ = stage_.revision();
+
+    const Matrix toPixels = view(size);
+    const Rect whole{0, 0, size.width, size.height};
+    const Rect drawn
+        = toPixels.apply(Rect{-sideMargin, -Stage::height, Stage::width + 2 * sideMargin, 3 * Stage::height});
+    const Rect visible = screenIn(size).intersected(drawn).roundedOut().intersected(whole);
+    DrawList list = flatten(stage_.top(), toPixels, visible);
+    std::vector<Rect> regions = isFresh ? std::vector{visible} : changedRegions(painted_, list);
+    painted_ = std::move(list);
+    if (regions.empty())
+        return regions;
+
+    canvas.beginFrame(toPixels.a);
+    if (isFresh)
+        canvas.clear(Colour{});
+    for (const Rect& region : regions)
+        paintRegion(canvas, region);
+    canvas.endFrame();
+    return isFresh ? std::vector{whole} : regions;
+}
+
+Matrix Renderer::view(Size canvas) const
+{
+    const Rect stage = fitted({Stage::width, Stage::height}, screenIn(canvas));
+    const double scale = stage.width / Stage::width;
+    return {scale, 0, 0, scale, stage.x, stage.y};
+}
+
+Rect Renderer::screenIn(Size canvas) const
+{
+    return fitted(screen_, {0, 0, canvas.width, canvas.height});
+}
+
+void Renderer::paintRegion(Canvas& canvas, const Rect& region) const
+{
+    canvas.pushClip(region);
+    const auto cover = std::find_if(
+        painted_.rbegin(), painted_.rend(), [&](const DrawItem& item) { return item.opaque.contains(region); });
+    const bool isCovered = cover != painted_.rend();
+    if (!isCovered)
+        canvas.clear(Colour{});
+
+    const DrawMask* mask = nullptr;
+    int pushed = 0;
+    const auto popMasks = [&] {
+        for (; pushed > 0; --pushed)
+            canvas.popClip();
+    };
+    for (auto item = isCovered ? std::prev(cover.base()) : painted_.begin(); item != painted_.end(); ++item) {
+        if (!item->pixels.overlaps(region))
+            continue;
+        if (item->mask.get() != mask) {
+            popMasks();
+            mask = item->mask.get();
+            pushed = pushMasks(canvas, mask);
+        }
+        canvas.draw(item->drawable, item->tint, item->alpha);
+    }
+    popMasks();
+    canvas.popClip();
+}
+
+} // namespace lumo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+
+namespace lumo {
+
+/// Paints the stage onto a canvas, scaled to show all of it, and repaints only what has changed.
+class Renderer {
+public:
+    /// `screen` gives the shape of the device's screen, which is fitted into the canvas.
+    Renderer(const Stage& stage, Size screen)
+        : stage_(stage)
+        , screen_(screen)
+    {
+    }
+
+    /// Brings the canvas up to date and gives the boxes of pixels that it painted; none when all is as it was.
+    std::vector<Rect> paint(Canvas& canvas);
+    /// Has the next paint cover everything, as a new or resized canvas needs.
+    void forget() { canvasSize_.reset(); }
+
+    /// From stage points to the pixels of a canvas of that size.
+    Matrix view(Size canvas) const;
+
+private:
+    Rect screenIn(Size canvas) const;
+    void paintRegion(Canvas& canvas, const Rect& region) const;
+
+    const Stage& stage_;
+    Size screen_;
+    std::optional<Size> canvasSize_;
+    std::uint64_t revision_ = 0;
+    DrawList painted_;
+};
+
+} // namespace lumo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Keyboard.h"
+#include "platform/PointerRouter.h"
+#include "platform/ports/Library.h"
+
+namespace lumo {
+
+/// The display list with everything that moves it: the frame tick, timers, input and the app's lifecycle.
+/// A host drives it, and it outlives every node.
+class Stage {
+public:
+    /// The design size in points.
+    static constexpr int width = 640;
+    static constexpr int height = 960;
+    static constexpr int nominalFrameRate = 32;
+
+    Stage(const Clock& clock, Library& library, TextShaper& textShaper);
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+    ~Stage();
+
+    const Clock& clock() const { return clock_; }
+    Library& library() const { return library_; }
+    TextShaper& textShaper() const { return textShaper_; }
+    Timers& timers() { return timers_; }
+    PointerRouter& pointer() { return pointer_; }
+    Keyboard& keyboard() { return keyboard_; }
+
+    /// The top of the display list. The app adds its root at index 0.
+    Container& top() const { return *top_; }
+    /// Above everything of the app's: web views and native ads.
+    Container& nativeLayer() const { return *nativeLayer_; }
+
+    /// Ticks a second; at 0 the host sends none.
+    int frameRate() const { return frameRate_; }
+    void setFrameRate(int rate) { frameRate_ = rate; }
+
+    /// One frame: tweens move, playheads advance and run their scripts, then `enterFrame` is raised.
+    void tick();
+    std::uint64_t tickCount() const { return tickCount_; }
+
+    /// Grows with every change that might be seen.
+    std::uint64_t revision() const { return revision_; }
+    void invalidate() { ++revision_; }
+
+    /// Keeps something alive until the end of the tick, so that it can be dropped from inside its own code.
+    void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
+    /// Lets go of it all now; never call this from a listener.
+    void releaseRetired();
+    int liveNodes() const { return liveNodes_; }
+
+    Signal<> enterFrame;
+    /// Raised by the host: the app came to the front, went to the back, is being closed.
+    Signal<> activate;
+    Signal<> deactivate;
+    Signal<> exiting;
+
+private:
+    friend class Clip;
+    friend class Node;
+    friend class Tween;
+
+    const Clock& clock_;
+    Library& library_;
+    TextShaper& textShaper_;
+    int frameRate_ = nominalFrameRate;
+    std::uint64_t tickCount_ = 0;
+    std::uint64_t revision_ = 0;
+    int liveNodes_ = 0;
+    Signal<> tweens_;
+    Signal<> playheads_;
+    Timers timers_{clock_};
+    PointerRouter pointer_{*this};
+    Keyboard keyboard_{timers_};
+    std::vector<std::shared_ptr<void>> retired_;
+    std::shared_ptr<Container> top_;
+    Container* nativeLayer_;
+};
+
+} // namespace lumo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/display/Drawable.h"
+
+#include <span>
+
+namespace lumo {
+
+/// A drawable with the transform that takes it to the canvas's pixels.
+template <typename T>
+struct Placed {
+    std::shared_ptr<const T> content;
+    Matrix matrix;
+
+    bool operator==(const Placed&) const = default;
+};
+
+/// A surface of pixels that keeps its picture from one frame to the next.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    /// In pixels.
+    virtual Size size() const = 0;
+
+    /// Brackets the painting of one frame, in which a stage point measures `pixelsPerPoint`.
+    virtual void beginFrame(double pixelsPerPoint) = 0;
+    virtual void endFrame() = 0;
+
+    /// Narrows painting to a box, or to the union of some outlines, until the matching popClip.
+    virtual void pushClip(const Rect& pixels) = 0;
+    virtual void pushClip(std::span<const Placed<Figure>> outlines) = 0;
+    virtual void popClip() = 0;
+
+    /// Fills the clip with one colour.
+    virtual void clear(const Colour& colour) = 0;
+    virtual void draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) = 0;
+};
+
+} // namespace lumo
