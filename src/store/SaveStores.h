@@ -1,0 +1,47 @@
+#pragma once
+
+#include "store/MyFileObject.h"
+
+namespace lumo {
+
+class ResetDialog;
+
+/// The save stores of one run of the app, one for each name, and the state that they share.
+class SaveStores {
+public:
+    explicit SaveStores(Storage& storage);
+    SaveStores(const SaveStores&) = delete;
+    SaveStores& operator=(const SaveStores&) = delete;
+    ~SaveStores();
+
+    /// The store of that name, opened on the first call. The reference is good as long as this object lives.
+    MyFileObject& getLocal(const std::string& name);
+    /// Puts the store of that name out of use; the next getLocal opens a new one from its files.
+    void close(const std::string& name);
+
+    /// Stores opened from now on follow the app's activation and can show the reset dialog on `root`, which
+    /// must outlive this object. Those that are open already do neither.
+    void setContext(Container& root, std::function<bool(const Node&)> isFullScreenAd = {});
+
+    /// The free bytes of the storage volume, as last measured.
+    double spaceAvailable() const { return health_.spaceAvailable; }
+
+private:
+    friend class MyFileObject;
+
+    /// The dialog is shown once in a run, and no store saves after that.
+    bool hasAlerted() const { return dialog_ != nullptr; }
+    void alert(const StoreContext& context);
+    /// Starts every open store afresh.
+    void deleteALL();
+
+    Storage& storage_;
+    StorageHealth health_;
+    std::optional<StoreContext> context_;
+    std::map<std::string, std::unique_ptr<MyFileObject>> instances_;
+    /// Kept because callers may still hold them.
+    std::vector<std::unique_ptr<MyFileObject>> closed_;
+    std::unique_ptr<ResetDialog> dialog_;
+};
+
+} // namespace lumo
