@@ -1,0 +1,77 @@
+#pragma once
+
+#include "backends/headless/SilentAudio.h"
+#include "backends/headless/VirtualClock.h"
+#include "backends/library/FileLibrary.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+
+namespace lumo {
+
+class CairoCanvas;
+
+/// A stage with the real library, text and renderer, on a virtual clock and without a window.
+///
+/// A pattern matches a shown node whose path ends in the pattern's last name and holds the others in order:
+/// "TalkScene/input_btn". The first match in drawing order is taken; "ListMC[2]" takes the second.
+class Rig {
+public:
+    struct Setup {
+        /// Searched before the shipped assets.
+        std::vector<std::filesystem::path> assets = {};
+        /// In pixels.
+        Size screen = {Stage::width, Stage::height};
+        double startMs = VirtualClock::defaultStartMs;
+    };
+
+    Rig();
+    explicit Rig(const Setup& setup);
+    ~Rig();
+
+    /// Moves the clock a frame at a time, running timers and, unless the frame rate is 0, ticking.
+    void frames(int count);
+    /// Runs frames until the condition holds; false when it still does not after `limit` of them.
+    [[nodiscard]] bool until(const std::function<bool()>& condition, int limit);
+    [[nodiscard]] bool untilShown(std::string_view pattern, int limit);
+    /// Moves the clock and runs each timer at its time, without frames.
+    void away(double seconds);
+
+    /// Every shown node in drawing order.
+    std::vector<Node*> shownNodes() const;
+    std::vector<Node*> findAll(std::string_view pattern) const;
+    /// Null when nothing shown matches.
+    Node* find(std::string_view pattern) const;
+    bool isShown(std::string_view pattern) const { return find(pattern) != nullptr; }
+    /// These throw std::runtime_error when nothing of their kind is shown there.
+    Node& node(std::string_view pattern) const;
+    Clip& clip(std::string_view pattern) const;
+    std::string text(std::string_view pattern) const;
+
+    /// Presses and releases at the node's centre; the tap goes to whatever is really there.
+    void tap(std::string_view pattern);
+    void tapAt(Point position);
+
+    /// Brings the picture up to date and gives the boxes of pixels that it painted.
+    std::vector<Rect> paint();
+    /// 0xRRGGBB of the up-to-date picture at a stage point.
+    std::uint32_t pixelAt(Point position);
+    std::vector<std::uint8_t> png();
+    void shot(const std::filesystem::path& file);
+
+    /// Raised in every frame before the timers and the tick: the place to poll.
+    Signal<> beforeFrame;
+
+    VirtualClock clock;
+    const AssetIndex assets;
+    FileLibrary library;
+    const std::unique_ptr<TextShaper> shaper;
+    Stage stage;
+    SilentAudio audio;
+    Renderer renderer;
+
+private:
+    Size screen_;
+    std::unique_ptr<CairoCanvas> canvas_;
+};
+
+} // namespace lumo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "backends/library/AssetIndex.h"
+#include "backends/library/Theme.h"
+#include "platform/display/Element.h"
+#include "platform/ports/Library.h"
+
+namespace lumo {
+
+/// Turns clip files into descriptions; docs/drawing-a-clip.md gives their format.
+class ClipReader {
+public:
+    /// The name of the one file among the clips that is no clip.
+    static constexpr std::string_view themeName = "theme";
+
+    ClipReader(const AssetIndex& assets, Library& pictures);
+
+    /// `arguments` override the defaults of the clip's parameters.
+    Element read(const std::string& symbol, const Parameters& arguments = {});
+
+private:
+    ClipContent readTimeline(XmlElement& source);
+    void readChildren(const XmlElement& source, std::vector<Element>& children);
+    Element readChild(XmlElement& source);
+    Element readContent(XmlElement& source);
+    Element readUse(XmlElement& source);
+    ShapeContent readShape(XmlElement& source) const;
+    TextContent readText(XmlElement& source) const;
+    std::string readMarkup(const XmlElement& source) const;
+
+    const AssetIndex& assets_;
+    Library& pictures_;
+    Theme theme_;
+    std::map<std::string, XmlFile> files_;
+    /// The clips being read, to catch one that uses itself.
+    std::vector<std::string> reading_;
+};
+
+} // namespace lumo

@@ -1,0 +1,160 @@
+#include "backends/library/Xml.h"
+
+#include "backends/library/AssetIndex.h"
+#include "platform/ports/Library.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace lumo {
+namespace {
+
+constexpr std::string_view argumentPrefix = "with-";
+constexpr std::string_view operators = "+-*/";
+
+std::string formatNumber(double number)
+{
+    std::array<char, 32> digits{};
+    return {
+        digits.data(), std::to_chars(digits.begin(), digits.end(), number, std::chars_format::general, 12).ptr};
+}
+
+double calculate(double left, char operation, double right)
+{
+    return operation == '+' ? left + right
+        : operation == '-'  ? left - right
+        : operation == '*'  ? left * right
+                            : left / right;
+}
+
+} // namespace
+
+XmlFile::XmlFile(std::filesystem::path file)
+    : file_(std::move(file))
+{
+    // The space between two spans of a text is part of the text.
+    const pugi::xml_parse_result result
+        = document_.load_file(file_.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
+    if (!result)
+        fail(result.offset, result.description());
+}
+
+void XmlFile::fail(std::ptrdiff_t offset, const std::string& complaint) const
+{
+    const std::string before = readAsset(file_).substr(0, static_cast<std::size_t>(offset));
+    throw AssetError(
+        file_.string() + ":" + std::to_string(std::ranges::count(before, '\n') + 1) + ": " + complaint);
+}
+
+std::vector<XmlElement> XmlElement::children() const
+{
+    std::vector<XmlElement> elements;
+    for (const pugi::xml_node child : node_) {
+        if (child.type() == pugi::node_element)
+            elements.push_back(at(child));
+    }
+    return elements;
+}
+
+std::optional<std::string> XmlElement::text(const char* name)
+{
+    const pugi::xml_attribute attribute = node_.attribute(name);
+    if (!attribute)
+        return std::nullopt;
+    read_.emplace(name);
+    return filledIn(attribute.value());
+}
+
+std::string XmlElement::required(const char* name)
+{
+    if (auto value = text(name))
+        return *value;
+    fail(std::string("needs the attribute ") + name);
+}
+
+std::optional<double> XmlElement::number(const char* name)
+{
+    return read(name, parseNumber);
+}
+
+std::optional<bool> XmlElement::flag(const char* name)
+{
+    static const std::map<std::string, bool> words{{"true", true}, {"false", false}};
+    return choice(name, words);
+}
+
+Parameters XmlElement::arguments()
+{
+    Parameters arguments;
+    for (const pugi::xml_attribute attribute : node_.attributes()) {
+        if (const std::string_view name = attribute.name(); name.starts_with(argumentPrefix))
+            arguments.emplace(name.substr(argumentPrefix.size()), required(attribute.name()));
+    }
+    return arguments;
+}
+
+std::string XmlElement::filledIn(std::string_view text) const
+{
+    const std::size_t open = text.find('{');
+    if (open == std::string_view::npos)
+        return std::string(text);
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos)
+        fail("a { is never closed");
+    return std::string(text.substr(0, open)) + evaluate(text.substr(open + 1, close - open - 1))
+        + filledIn(text.substr(close + 1));
+}
+
+std::string XmlElement::evaluate(std::string_view expression) const
+{
+    if (const auto parameter = parameters_.find(expression); parameter != parameters_.end())
+        return parameter->second;
+    try {
+        double result = 0;
+        for (char operation = '+'; !expression.empty();) {
+            // The search starts past the first letter, which may be a minus sign.
+            const std::string_view term = expression.substr(0, expression.find_first_of(operators, 1));
+            const auto parameter = parameters_.find(term);
+            result = calculate(
+                result, operation, parseNumber(parameter == parameters_.end() ? term : parameter->second));
+            operation = term.size() < expression.size() ? expression[term.size()] : '+';
+            expression.remove_prefix(std::min(term.size() + 1, expression.size()));
+        }
+        return formatNumber(result);
+    } catch (const std::invalid_argument& error) {
+        fail(std::string(error.what()) + ", nor a parameter");
+    }
+}
+
+void XmlElement::rejectUnread() const
+{
+    for (const pugi::xml_attribute attribute : node_.attributes()) {
+        if (!read_.contains(attribute.name()))
+            fail(std::string("unknown attribute ") + attribute.name());
+    }
+}
+
+void XmlElement::fail(const std::string& complaint) const
+{
+    file_.fail(node_.offset_debug(), "<" + std::string(tag()) + "> " + complaint);
+}
+
+double parseNumber(std::string_view text)
+{
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
+        throw std::invalid_argument("\"" + std::string(text) + "\" is not a number");
+    return number;
+}
+
+std::vector<std::string> splitAtAny(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t from = 0; (from = text.find_first_not_of(separators, from)) != std::string_view::npos;)
+        from += pieces.emplace_back(text.substr(from, text.find_first_of(separators, from) - from)).size();
+    return pieces;
+}
+
+} // namespace lumo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace lumo {
+
+/// A parsed asset file. Every complaint about it is an AssetError that names the file and the line.
+class XmlFile {
+public:
+    explicit XmlFile(std::filesystem::path file);
+
+    pugi::xml_node root() const { return document_.document_element(); }
+    [[noreturn]] void fail(std::ptrdiff_t offset, const std::string& complaint) const;
+
+private:
+    std::filesystem::path file_;
+    pugi::xml_document document_;
+};
+
+/// The values that "{name}" stands for inside a clip file.
+using Parameters = std::map<std::string, std::string, std::less<>>;
+
+/// Reads one element's attributes, with the parameters filled in, and knows which were never asked for.
+class XmlElement {
+public:
+    XmlElement(const XmlFile& file, pugi::xml_node node, const Parameters& parameters)
+        : file_(file)
+        , node_(node)
+        , parameters_(parameters)
+    {
+    }
+
+    std::string_view tag() const { return node_.name(); }
+    pugi::xml_node node() const { return node_; }
+    const Parameters& parameters() const { return parameters_; }
+    XmlElement at(pugi::xml_node other) const { return {file_, other, parameters_}; }
+    XmlElement with(const Parameters& parameters) const { return {file_, node_, parameters}; }
+    std::vector<XmlElement> children() const;
+
+    std::optional<std::string> text(const char* name);
+    std::string required(const char* name);
+    std::optional<double> number(const char* name);
+    std::optional<bool> flag(const char* name);
+    /// The attributes "with-x", by x.
+    Parameters arguments();
+
+    /// An attribute as `parse` reads it; `parse` complains by throwing std::invalid_argument.
+    template <typename Parse>
+    auto read(const char* name, Parse parse) -> std::optional<decltype(parse(std::string()))>
+    {
+        const auto value = text(name);
+        try {
+            return value ? std::optional(parse(*value)) : std::nullopt;
+        } catch (const std::invalid_argument& error) {
+            fail(std::string(name) + ": " + error.what());
+        }
+    }
+
+    /// An attribute that must be one of some words.
+    template <typename T>
+    std::optional<T> choice(const char* name, const std::map<std::string, T>& words)
+    {
+        return read(name, [&words](const std::string& word) {
+            if (!words.contains(word))
+                throw std::invalid_argument("unknown word \"" + word + "\"");
+            return words.at(word);
+        });
+    }
+
+    /// Replaces "{name}", and sums such as "{i*56-112}", which are worked from left to right.
+    std::string filledIn(std::string_view text) const;
+    /// Fails on an attribute that nobody read: it is most likely misspelt.
+    void rejectUnread() const;
+    [[noreturn]] void fail(const std::string& complaint) const;
+
+private:
+    std::string evaluate(std::string_view expression) const;
+
+    const XmlFile& file_;
+    pugi::xml_node node_;
+    const Parameters& parameters_;
+    std::set<std::string, std::less<>> read_;
+};
+
+/// A whole text as a number; throws std::invalid_argument otherwise.
+double parseNumber(std::string_view text);
+
+/// The pieces between any of the separators, without empty ones.
+std::vector<std::string> splitAtAny(std::string_view text, std::string_view separators);
+
+} // namespace lumo
