@@ -85,7 +85,6 @@ void MyFileObject::open()
     data_ = std::move(recovered.data);
     status_ = recovered.status;
     counter_ = recovered.counter;
-    lacksMarker_ = recovered.lacksMarker;
     if (recovered.isRuined) {
         refusesToSave_ = true;
         owner_.health_.ERROR_FLG = true;
@@ -129,7 +128,7 @@ void MyFileObject::initialize()
     if (files_.isBrokenDown())
         return;
     data_ = store::freshData();
-    lacksMarker_ = !files_.initialize();
+    files_.initialize();
 }
 
 void MyFileObject::close()
@@ -142,9 +141,8 @@ void MyFileObject::close()
 
 bool MyFileObject::write(SaveTarget::Copy copy)
 {
-    if (copy == SaveTarget::Copy::none || (lacksMarker_ && !files_.writeMarker()))
+    if (copy == SaveTarget::Copy::none || !files_.ensureMarker())
         return false;
-    lacksMarker_ = false;
     return copy == SaveTarget::Copy::primary ? files_.writePrimary(data_) : files_.writeSecondary(data_);
 }
 
@@ -152,7 +150,8 @@ bool MyFileObject::checkOpen() const
 {
     if (isClosed_) {
         trace("★警告対象★：" + files_.name()
-            + "：クローズ宣言をしたものへアクセスしています\u3000再度getLocalをするまで処理は全て無効化されます");
+            + "：クローズ宣言をしたものへアクセスしています\u3000再度getLocalをするまで処理は全て無効化されま"
+              "す");
     }
     return !isClosed_;
 }

@@ -68,7 +68,6 @@ private:
     FileStatus status_ = FileStatus::READ_SUCCESS;
     std::int64_t counter_ = 0;
     bool refusesToSave_ = false;
-    bool lacksMarker_ = false;
     bool isClosed_ = false;
 };
 

@@ -76,9 +76,10 @@ Recovered carryOver(SaveFiles& files, const Value& oldCopy)
     store::traceElements(data);
     store::writeInData(data, oldCopy);
     data.slot(store::counterKey) = 0;
-    const bool isComplete = files.writePrimary(data) && files.replaceSecondary(data) && files.writeMarker();
+    if (files.writePrimary(data) && files.replaceSecondary(data))
+        files.writeMarker();
     files.deleteErrorLog();
-    return {.data = std::move(data), .status = READ_OLD_RESERVE, .lacksMarker = !isComplete};
+    return {std::move(data), READ_OLD_RESERVE};
 }
 
 } // namespace

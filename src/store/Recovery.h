@@ -23,8 +23,6 @@ struct Recovered {
     int counter = 0;
     /// The copies could be neither read nor created, and must be left as they are.
     bool isRuined = false;
-    /// The marker is still to be written; a save without it would be thrown away at the next start.
-    bool lacksMarker = false;
 };
 
 /// Chooses the better copy and repairs the other; with no marker, starts afresh or carries an old save over.

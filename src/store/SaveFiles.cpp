@@ -51,6 +51,7 @@ SaveCopy SaveFiles::loadLegacy()
 
 bool SaveFiles::initialize()
 {
+    isMarkerCertain_ = false;
     // A marker without a copy beside it would read as a ruined save at every later start.
     const Value fresh = store::freshData();
     if (!writePrimaryFile(fresh))
@@ -84,7 +85,14 @@ bool SaveFiles::replaceSecondary(const Value& data)
 
 bool SaveFiles::writeMarker()
 {
-    return !isBrokenDown() && succeeded(storage_.writeInt(marker_, flagContent));
+    isMarkerCertain_ = !isBrokenDown() && succeeded(storage_.writeInt(marker_, flagContent));
+    return isMarkerCertain_;
+}
+
+bool SaveFiles::ensureMarker()
+{
+    isMarkerCertain_ = isMarkerCertain_ || storage_.size(marker_) > 0;
+    return isMarkerCertain_ || writeMarker();
 }
 
 void SaveFiles::writeErrorLog()

@@ -53,6 +53,8 @@ public:
     /// Makes the secondary hold the data and nothing else.
     bool replaceSecondary(const Value& data);
     bool writeMarker();
+    /// Writes the marker unless it has been seen: a save without it would be thrown away at the next start.
+    bool ensureMarker();
     void writeErrorLog();
 
     void deleteMarker();
@@ -77,6 +79,7 @@ private:
     const std::string secondary_ = name_ + "_seco";
     const std::string errorLog_ = name_ + "_errorlog";
     double initialSize_ = 0;
+    bool isMarkerCertain_ = false;
 };
 
 } // namespace lumo
