@@ -51,7 +51,7 @@ SaveCopy SaveFiles::loadLegacy()
 
 bool SaveFiles::initialize()
 {
-    isMarkerCertain_ = false;
+    mayOweMarker_ = true;
     // A marker without a copy beside it would read as a ruined save at every later start.
     const Value fresh = store::freshData();
     if (!writePrimaryFile(fresh))
@@ -85,14 +85,14 @@ bool SaveFiles::replaceSecondary(const Value& data)
 
 bool SaveFiles::writeMarker()
 {
-    isMarkerCertain_ = !isBrokenDown() && succeeded(storage_.writeInt(marker_, flagContent));
-    return isMarkerCertain_;
+    mayOweMarker_ = isBrokenDown() || !succeeded(storage_.writeInt(marker_, flagContent));
+    return !mayOweMarker_;
 }
 
 bool SaveFiles::ensureMarker()
 {
-    isMarkerCertain_ = isMarkerCertain_ || storage_.size(marker_) > 0;
-    return isMarkerCertain_ || writeMarker();
+    mayOweMarker_ = mayOweMarker_ && storage_.size(marker_) == 0;
+    return !mayOweMarker_ || writeMarker();
 }
 
 void SaveFiles::writeErrorLog()
@@ -103,6 +103,7 @@ void SaveFiles::writeErrorLog()
 void SaveFiles::deleteMarker()
 {
     storage_.remove(marker_);
+    mayOweMarker_ = false;
 }
 
 void SaveFiles::deletePrimary()

@@ -53,7 +53,7 @@ public:
     /// Makes the secondary hold the data and nothing else.
     bool replaceSecondary(const Value& data);
     bool writeMarker();
-    /// Writes the marker unless it has been seen: a save without it would be thrown away at the next start.
+    /// Makes up for a marker that failed to be written, without which the next start would discard the save.
     bool ensureMarker();
     void writeErrorLog();
 
@@ -79,7 +79,7 @@ private:
     const std::string secondary_ = name_ + "_seco";
     const std::string errorLog_ = name_ + "_errorlog";
     double initialSize_ = 0;
-    bool isMarkerCertain_ = false;
+    bool mayOweMarker_ = true;
 };
 
 } // namespace lumo

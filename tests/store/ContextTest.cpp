@@ -1,0 +1,124 @@
+#include "backends/headless/Rig.h"
+#include "platform/display/Clip.h"
+#include "store/FaultyStorage.h"
+#include "store/SaveData.h"
+#include "store/StoreFixture.h"
+
+namespace lumo {
+namespace {
+
+using store::counterOf;
+
+class ContextTest : public StoreFixture {
+protected:
+    ContextTest()
+    {
+        run.setContext(root, [](const Node& node) { return node.symbol() == "ad"; });
+    }
+
+    /// The counters of the primary and the secondary copy.
+    std::pair<int, int> counters() { return {counterOf(stored("lumo_prim")), counterOf(stored("lumo_seco"))}; }
+
+    void ruinSave()
+    {
+        put(R"({"lumo_master":1})");
+        setBytes("lumo_prim", "ruined");
+    }
+
+    Rig rig;
+    Container& root = rig.stage.top().add<Container>(rig.stage, "root");
+    FaultyStorage faulty{storage};
+    SaveStores run{faulty};
+};
+
+TEST_F(ContextTest, SavesFollowTheAppsActivation)
+{
+    const Handle saveOnLeaving = rig.stage.deactivate.connect([this] { run.getLocal("lumo").flush(); });
+    MyFileObject& store = run.getLocal("lumo");
+    store.flush();
+    rig.stage.deactivate.emit();
+    EXPECT_EQ(counters(), std::pair(1, 2));
+
+    rig.stage.activate.emit();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(counters(), std::pair(3, 2));
+
+    rig.stage.deactivate.emit();
+    rig.stage.exiting.emit();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(counters(), std::pair(3, 5));
+}
+
+TEST_F(ContextTest, NothingIsWrittenInTheBackground)
+{
+    MyFileObject& store = run.getLocal("lumo");
+    rig.stage.deactivate.emit();
+    EXPECT_FALSE(store.flush());
+    rig.stage.activate.emit();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(counters(), std::pair(2, 1));
+}
+
+TEST_F(ContextTest, AFailedSavePinsTheCopyLastAttempted)
+{
+    MyFileObject& store = run.getLocal("lumo");
+    faulty.failNext();
+    EXPECT_FALSE(store.flush());
+    rig.stage.deactivate.emit();
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(counters(), std::pair(2, 1));
+}
+
+TEST_F(ContextTest, AStoreOpenedBeforeTheContextIgnoresIt)
+{
+    MyFileObject& store = restart();
+    stores->setContext(root);
+    store.viewAlertMessage();
+    rig.stage.deactivate.emit();
+    EXPECT_EQ(root.childCount(), 0);
+    EXPECT_TRUE(store.flush());
+}
+
+TEST_F(ContextTest, TheDialogAsksTwiceAndThenResetsEveryStore)
+{
+    MyFileObject& other = run.getLocal("other");
+    other.data().slot("a") = 1;
+    other.flush();
+    ruinSave();
+    run.getLocal("lumo").viewAlertMessage();
+    EXPECT_EQ(root.childCount(), 1);
+    EXPECT_FALSE(other.flush());
+
+    const Point firstButton = rig.node("init_btn").toStage({});
+    rig.tapAt(firstButton);
+    rig.tapAt(firstButton);
+    rig.frames(3);
+    EXPECT_EQ(rig.clip("dialog").currentFrame(), 2);
+    EXPECT_FALSE(rig.isShown("restart_dialog"));
+    EXPECT_EQ(bytesOf("lumo_prim"), "ruined");
+
+    rig.tap("init_btn");
+    EXPECT_TRUE(rig.isShown("restart_dialog"));
+    EXPECT_FALSE(rig.isShown("dialog"));
+    EXPECT_FALSE(other.flush());
+    EXPECT_EQ(stored("other_prim"), store::freshData());
+    EXPECT_TRUE(restart().flush());
+}
+
+TEST_F(ContextTest, TheDialogRisesOnlyWithTheFullScreenAd)
+{
+    const Node& scene = root.add<Container>(rig.stage, "scene");
+    ruinSave();
+    run.getLocal("lumo");
+    rig.frames(1);
+    EXPECT_EQ(root.childIndex(scene), 1);
+
+    const Node& ad = root.add<Container>(rig.stage, "ad");
+    root.add<Container>(rig.stage, "cover");
+    rig.frames(1);
+    EXPECT_EQ(root.childIndex(rig.node("MFO_ALERT_DIALOG")), 2);
+    EXPECT_EQ(root.childIndex(ad), 3);
+}
+
+} // namespace
+} // namespace lumo
