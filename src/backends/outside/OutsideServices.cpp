@@ -1,0 +1,64 @@
+#include "backends/outside/OutsideServices.h"
+
+#include "backends/curl/CurlHttp.h"
+#include "backends/litehtml/HtmlViews.h"
+#include "backends/native/StandIns.h"
+
+namespace lumo {
+
+struct OutsideServices::Backends {
+    Backends(Stage& stage, const DeviceFacts& device, std::filesystem::path dataDir)
+        : webViews(stage, http)
+        , extensions(stage, device, std::move(dataDir))
+        , notifier(stage, device)
+    {
+    }
+
+    CurlHttp http;
+    HtmlViews webViews;
+    StandInExtensions extensions;
+    StandInNotifier notifier;
+};
+
+OutsideServices::OutsideServices(Stage& stage, const DeviceFacts& device, std::filesystem::path dataDir)
+    : backends_(std::make_unique<Backends>(stage, device, std::move(dataDir)))
+    , requests_(backends_->http.requested.connect([this](const std::string& url) { requested.emit(url); }))
+    , extensionCalls_(
+          backends_->extensions.called.connect([this](const std::string& call) { extensionCalled.emit(call); }))
+{
+}
+
+OutsideServices::~OutsideServices() = default;
+
+Http& OutsideServices::http()
+{
+    return backends_->http;
+}
+
+WebViewFactory& OutsideServices::webViews()
+{
+    return backends_->webViews;
+}
+
+ExtensionFactory& OutsideServices::extensions()
+{
+    return backends_->extensions;
+}
+
+Notifier& OutsideServices::notifier()
+{
+    return backends_->notifier;
+}
+
+void OutsideServices::poll()
+{
+    backends_->http.poll();
+    backends_->webViews.poll();
+}
+
+bool OutsideServices::isBusy() const
+{
+    return backends_->http.isBusy() || backends_->webViews.isBusy();
+}
+
+} // namespace lumo
