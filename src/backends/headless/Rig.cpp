@@ -74,9 +74,11 @@ void Rig::frames(int count)
     for (int i = 0; i < count; ++i) {
         clock.advance(frameMs);
         beforeFrame.emit();
-        stage.timers().runDue();
+        afterEvent.emit();
+        runTimers();
         if (stage.frameRate() > 0)
             stage.tick();
+        afterEvent.emit();
     }
 }
 
@@ -97,9 +99,15 @@ void Rig::away(double seconds)
     const double end = clock.elapsedMs() + seconds * 1000;
     for (auto due = stage.timers().nextDue(); due && *due <= end; due = stage.timers().nextDue()) {
         clock.advance(std::max(0.0, *due - clock.elapsedMs()));
-        stage.timers().runDue();
+        runTimers();
     }
     clock.advance(end - clock.elapsedMs());
+}
+
+void Rig::runTimers()
+{
+    stage.timers().runDue();
+    afterEvent.emit();
 }
 
 std::vector<Node*> Rig::shownNodes() const
@@ -162,7 +170,9 @@ void Rig::tap(std::string_view pattern)
 void Rig::tapAt(Point position)
 {
     stage.pointer().press(position);
+    afterEvent.emit();
     stage.pointer().release(position);
+    afterEvent.emit();
 }
 
 std::vector<Rect> Rig::paint()

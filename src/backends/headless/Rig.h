@@ -60,6 +60,8 @@ public:
 
     /// Raised in every frame before the timers and the tick: the place to poll.
     Signal<> beforeFrame;
+    /// Raised between events, when none of the app's code is running: the place to end the app.
+    Signal<> afterEvent;
 
     VirtualClock clock;
     const AssetIndex assets;
@@ -70,6 +72,8 @@ public:
     Renderer renderer;
 
 private:
+    void runTimers();
+
     Size screen_;
     std::unique_ptr<CairoCanvas> canvas_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "backends/host/Options.h"
+
+#include <functional>
+
+namespace lumo {
+
+/// The body of a main function: parses the command line, turns on the trace, and gives `run`'s exit code.
+/// Any failure becomes one line on standard error and a non-zero code.
+int runProgram(Program program, int argc, char** argv, const std::function<int(const Options&)>& run);
+
+} // namespace lumo
