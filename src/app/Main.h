@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/MainShori.h"
+#include "frame/scene/SceneController.h"
+#include "store/SaveStores.h"
+#include "story/GameContext.h"
+
+namespace lumo {
+
+/// The app: it owns the services, runs the start-up, and passes the lifecycle events on. One exists at a
+/// time, and it can be destroyed and built again on the same platform.
+class Main {
+public:
+    explicit Main(Platform& platform);
+    Main(const Main&) = delete;
+    Main& operator=(const Main&) = delete;
+    ~Main();
+
+    /// For this layer alone; null until the start-up is over.
+    static Main* getInstance();
+    /// "iOS", "Android" or "Unknown".
+    std::string isOS() const;
+
+    // In the order in which they are built.
+    Platform& platform;
+    SaveStores stores;
+    MyFileObject& so;
+    SaveGame save;
+    AppState state;
+    /// The root clip, on which scenes and overlays lie.
+    const std::shared_ptr<Clip> root;
+    MainShori shori;
+    MyClickManager myClickManager;
+    SoundMaster soundMaster;
+    BitmapDataMaster bitmapDataMaster;
+    Tables _tables;
+    const Context context;
+    std::unique_ptr<SceneAds> adManager;
+    std::optional<SceneController> sceneController;
+    const GameContext game;
+
+private:
+    void setUpScenes();
+    void loadSaveData();
+};
+
+} // namespace lumo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/Context.h"
+#include "story/scenario/Tables.h"
+
+namespace lumo {
+
+/// All of Main's services that the game's screens use.
+struct GameContext : Context {
+    Tables& tables;
+};
+
+} // namespace lumo
