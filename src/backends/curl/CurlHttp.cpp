@@ -9,6 +9,9 @@ namespace lumo {
 namespace {
 
 constexpr const char* webProtocols = "http,https";
+/// Further requests wait their turn, so that a page full of pictures does not swamp its server.
+constexpr long connectionsPerHost = 6;
+constexpr long connectionsInAll = 12;
 
 struct Request : Subscription {
     std::function<void(const HttpResponse&)> onDone;
@@ -34,6 +37,8 @@ public:
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+        curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, connectionsInAll);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

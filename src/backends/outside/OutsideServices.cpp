@@ -1,20 +1,21 @@
 #include "backends/outside/OutsideServices.h"
 
 #include "backends/curl/CurlHttp.h"
-#include "backends/litehtml/HtmlViews.h"
 #include "backends/native/StandIns.h"
+#include "backends/webview/HtmlView.h"
 
 namespace lumo {
 
 struct OutsideServices::Backends {
     Backends(Stage& stage, const DeviceFacts& device, std::filesystem::path dataDir)
-        : webViews(stage, http)
+        : webViews(stage, http, painter)
         , extensions(stage, device, std::move(dataDir))
         , notifier(stage, device)
     {
     }
 
     CurlHttp http;
+    PagePainter painter;
     HtmlViews webViews;
     StandInExtensions extensions;
     StandInNotifier notifier;
@@ -53,12 +54,12 @@ Notifier& OutsideServices::notifier()
 void OutsideServices::poll()
 {
     backends_->http.poll();
-    backends_->webViews.poll();
+    backends_->painter.poll();
 }
 
 bool OutsideServices::isBusy() const
 {
-    return backends_->http.isBusy() || backends_->webViews.isBusy();
+    return backends_->http.isBusy() || backends_->painter.isBusy();
 }
 
 } // namespace lumo
