@@ -280,7 +280,10 @@ def render_music(symbol):
 def write_ogg(path, frames):
     path.parent.mkdir(parents=True, exist_ok=True)
     channels = 1 if frames.ndim == 1 else 2
-    run("sox", "-R", "-D", *RAW, "-c", channels, "-", "-C", 4, "--comment", "", path,
+    tags = ["--comment", ""]
+    if path.stem in MUSIC:
+        tags = ["--comment", f"LOOPSTART={offset_frames(path.stem)}", "--add-comment", f"LOOPEND={len(frames)}"]
+    run("sox", "-R", "-D", *RAW, "-c", channels, "-", "-C", 4, *tags, path,
         data=frames.astype(np.float32).tobytes())
 
 

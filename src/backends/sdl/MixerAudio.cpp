@@ -1,0 +1,181 @@
+#include "backends/sdl/MixerAudio.h"
+
+#include "backends/cairo/CairoArt.h"
+#include "backends/library/AssetIndex.h"
+#include "platform/core/Trace.h"
+#include "platform/ports/Library.h"
+
+#include <SDL_mixer.h>
+#include <cmath>
+
+namespace lumo {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int outputChannels = 2;
+constexpr int bytesPerFrame = outputChannels * sizeof(Sint16);
+constexpr int bufferFrames = 1024;
+constexpr int effectsAtOnce = 32;
+/// A longer sound is music.
+constexpr double longestEffectMs = 15'000;
+
+using ChunkPtr = std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>;
+using MusicPtr = std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>>;
+
+int toLevel(double volume)
+{
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+template <typename T>
+T* decoded(T* sound, const std::filesystem::path& file)
+{
+    if (!sound)
+        throw AssetError(file.string() + ": " + Mix_GetError());
+    return sound;
+}
+
+/// Something that the mixer plays for as long as it lives.
+class Voice {
+public:
+    virtual ~Voice() = default;
+
+    virtual void setVolume(double volume) = 0;
+    /// Whether, having reached its end, it goes on from that position by itself.
+    virtual bool loopsTo(double /*positionMs*/) const { return false; }
+};
+
+class EffectVoice final : public Voice {
+public:
+    EffectVoice(const Mix_Chunk& samples, const Playback& playback)
+    {
+        const auto skipped = static_cast<Uint32>(playback.startMs * sampleRate / 1000) * bytesPerFrame;
+        if (skipped >= samples.alen)
+            return;
+        tail_.reset(Mix_QuickLoad_RAW(samples.abuf + skipped, samples.alen - skipped));
+        setVolume(playback.volume);
+        Mix_PlayChannel(-1, tail_.get(), playback.plays - 1);
+    }
+
+    void setVolume(double volume) override
+    {
+        if (tail_)
+            Mix_VolumeChunk(tail_.get(), toLevel(volume));
+    }
+
+private:
+    /// A view of the samples from the start position on; freeing it stops it.
+    ChunkPtr tail_;
+};
+
+/// Loops without end, between the file's LOOPSTART and LOOPEND tags or else over all of it.
+class MusicVoice final : public Voice {
+public:
+    MusicVoice(const std::filesystem::path& file, const Playback& playback)
+        : music_(decoded(Mix_LoadMUS(file.c_str()), file))
+    {
+        setVolume(playback.volume);
+        Mix_FadeInMusicPos(music_.get(), -1, 0, playback.startMs / 1000);
+    }
+
+    void setVolume(double volume) override { Mix_VolumeMusic(toLevel(volume)); }
+
+    bool loopsTo(double positionMs) const override
+    {
+        return std::abs(std::max(0.0, Mix_GetMusicLoopStartTime(music_.get())) * 1000 - positionMs) < 1;
+    }
+
+private:
+    MusicPtr music_;
+};
+
+struct MixerChannel final : SoundChannel {
+    double positionMs() const override { return timing->positionMs(); }
+
+    void setVolume(double volume) override
+    {
+        if (voice)
+            voice->setVolume(volume);
+    }
+
+    std::unique_ptr<SoundChannel> timing;
+    /// Null once the sound has completed.
+    std::shared_ptr<Voice> voice;
+};
+
+class MixerSound final : public Sound {
+public:
+    MixerSound(std::unique_ptr<Sound> timing, std::filesystem::path file)
+        : timing_(std::move(timing))
+        , file_(std::move(file))
+    {
+        if (lengthMs() <= longestEffectMs)
+            samples_.reset(decoded(Mix_LoadWAV(file_.c_str()), file_));
+    }
+
+    double lengthMs() const override { return timing_->lengthMs(); }
+
+    std::unique_ptr<SoundChannel> play(Playback playback) override
+    {
+        auto channel = std::make_unique<MixerChannel>();
+        channel->voice = startVoice(playback);
+        playback.onComplete = [this, &voice = channel->voice, onComplete = std::move(playback.onComplete)] {
+            // The voice sounds on through the call, which may take it over by playing the sound again.
+            const std::shared_ptr<Voice> ending = std::move(voice);
+            ending_ = ending;
+            if (onComplete)
+                onComplete();
+        };
+        channel->timing = timing_->play(std::move(playback));
+        return channel;
+    }
+
+private:
+    /// Music that is started again as it completes keeps its stream, so its loop has no gap.
+    std::shared_ptr<Voice> startVoice(const Playback& playback)
+    {
+        if (auto voice = std::exchange(ending_, {}).lock(); voice && voice->loopsTo(playback.startMs)) {
+            voice->setVolume(playback.volume);
+            return voice;
+        }
+        if (samples_)
+            return std::make_shared<EffectVoice>(*samples_, playback);
+        return std::make_shared<MusicVoice>(file_, playback);
+    }
+
+    std::unique_ptr<Sound> timing_;
+    std::filesystem::path file_;
+    /// Null for music.
+    ChunkPtr samples_;
+    std::weak_ptr<Voice> ending_;
+};
+
+} // namespace
+
+MixerAudio::MixerAudio(const AssetIndex& assets, Audio& timing)
+    : assets_(assets)
+    , timing_(timing)
+    , hasDevice_(Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) == 0)
+{
+    if (hasDevice_)
+        Mix_AllocateChannels(effectsAtOnce);
+    else
+        trace(std::string("no sound: ") + Mix_GetError());
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (hasDevice_)
+        Mix_CloseAudio();
+    Mix_Quit();
+}
+
+std::unique_ptr<Sound> MixerAudio::load(std::string_view symbol)
+{
+    std::unique_ptr<Sound> timing = timing_.load(symbol);
+    if (!hasDevice_)
+        return timing;
+    return std::make_unique<MixerSound>(std::move(timing), assets_.file(AssetKind::sound, symbol));
+}
+
+} // namespace lumo

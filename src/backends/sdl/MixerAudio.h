@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ports/Audio.h"
+
+namespace lumo {
+
+class AssetIndex;
+
+/// Makes sounds heard through SDL_mixer: effects from memory, and one piece of music at a time streamed.
+/// Positions and completions are those of `timing`, so the game behaves alike with and without a sound device.
+class MixerAudio final : public Audio {
+public:
+    MixerAudio(const AssetIndex& assets, Audio& timing);
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+    ~MixerAudio() override;
+
+    std::unique_ptr<Sound> load(std::string_view symbol) override;
+
+private:
+    const AssetIndex& assets_;
+    Audio& timing_;
+    bool hasDevice_;
+};
+
+} // namespace lumo
