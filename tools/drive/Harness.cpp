@@ -1,7 +1,6 @@
 #include "drive/Harness.h"
 
 #include "app/Main.h"
-#include "store/SaveStores.h"
 
 namespace lumo {
 
@@ -92,7 +91,7 @@ void Harness::editSave(const SaveEdit& edit)
     if (main_)
         throw std::runtime_error("the running app would overwrite the edited save");
     SaveStores stores(storage);
-    MyFileObject& store = stores.getLocal("lumo");
+    MyFileObject& store = stores.getLocal(appPrefix);
     edit(store.data());
     if (!store.flush())
         throw std::runtime_error("the edited save could not be written");

@@ -1,0 +1,78 @@
+#include "backends/files/ValueJson.h"
+#include "backends/headless/TemporaryDirectory.h"
+#include "backends/library/AssetIndex.h"
+
+#include <gmock/gmock.h>
+
+namespace lumo {
+namespace {
+
+using testing::HasSubstr;
+
+/// The built programs, run as a user runs them, away from the source tree and without a display.
+class Programs : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string output;
+        std::string errors;
+    };
+
+    Outcome run(const std::string& command, std::string_view input = "") const
+    {
+        folder.write("in", input);
+        const std::string line = "cd '" + folder.path().string()
+            + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" LUMO_PROGRAMS "'/" + command
+            + " <in >out 2>err";
+        const int status = std::system(line.c_str());
+        return {status, readAsset(folder.path() / "out"), readAsset(folder.path() / "err")};
+    }
+
+    TemporaryDirectory folder;
+};
+
+TEST_F(Programs, BadInputGivesOneLineAndLeavesNoSave)
+{
+    folder.write("edition.json", "{");
+    folder.write("clip/clips/Card.xml", "<clip><blob/></clip>");
+    folder.write("picture/pictures/Logo.svg", "<svg");
+    folder.write("sound/sounds/BADSOUND.ogg", "noise");
+    folder.write("story/story/ST1/st.txt", "\xB0\xA1");
+    const std::pair<std::string, const char*> cases[] = {{"lumo", "no display"}, {"lumo --colour", "--colour"},
+        {"lumo --edition edition.json", "edition.json"}, {"lumo --assets nowhere", "nowhere"},
+        {"lumo --assets clip", "Card.xml"}, {"lumo --assets picture", "Logo.svg"},
+        {"lumo --assets sound", "BADSOUND.ogg"}, {"lumo --assets story", "st.txt"},
+        {"lumo-drive --assets sound", "BADSOUND.ogg"}, {"lumo-drive --edition absent.json", "absent.json"}};
+    for (const auto& [command, cause] : cases) {
+        const auto [status, output, errors] = run(command + " --data-dir save");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << command;
+        EXPECT_THAT(errors, HasSubstr(cause));
+        EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+        EXPECT_FALSE(exists(folder.path() / "save")) << command;
+    }
+}
+
+TEST_F(Programs, TheEndOfTheDriversInputIsTheExitingEvent)
+{
+    const Outcome first = run("lumo-drive --data-dir save --now 2001-09-09T01:46:30",
+        "poke note {\"a\": [1, \"여름\"]}\nframes 32\naway 9\n");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.output, "{\"ok\":true,\"saved\":true}\n{\"ok\":true}\n{\"ok\":true}\n");
+
+    const Value data = fromJsonText(run("lumo-drive --data-dir save", "save").output)["data"];
+    EXPECT_EQ(data["note"]["a"][1].toText(), "여름");
+    EXPECT_EQ(data["lastAppData"].toInt(), 1'000'000'000);
+}
+
+TEST_F(Programs, TheSameSeedAndCommandsGiveTheSameAnswersAndPicture)
+{
+    const auto play = [this](const std::string& dataDir) {
+        const Outcome outcome = run("lumo-drive --seed 5 --device android --data-dir " + dataDir,
+            "frames 200\ntree\nevents\nshot a picture.png\n");
+        return std::pair(outcome.output, readAsset(folder.path() / "a picture.png"));
+    };
+    EXPECT_TRUE(play("one") == play("two"));
+}
+
+} // namespace
+} // namespace lumo

@@ -1,0 +1,39 @@
+#include "drive/Harness.h"
+
+#include <benchmark/benchmark.h>
+
+namespace lumo {
+namespace {
+
+constexpr int framesToSettle = 10 * Stage::nominalFrameRate;
+
+/// What the host pays for each frame in which nothing has changed.
+void stillFrame(benchmark::State& state)
+{
+    Harness game({.device = DeviceProfile::android});
+    game.frames(framesToSettle);
+    game.paint();
+    for (auto _ : state) {
+        // As after a change that turns out not to be seen, the worst case of a still picture.
+        game.stage.invalidate();
+        if (!game.paint().empty())
+            state.SkipWithError("a still picture was repainted");
+    }
+}
+BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
+
+/// A paint of every pixel of a phone's screen, from warm caches.
+void wholeFrame(benchmark::State& state)
+{
+    Harness game({.device = DeviceProfile::android});
+    game.frames(framesToSettle);
+    game.paint();
+    for (auto _ : state) {
+        game.renderer.forget();
+        game.paint();
+    }
+}
+BENCHMARK(wholeFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace lumo
