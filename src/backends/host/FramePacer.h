@@ -11,7 +11,7 @@ public:
     /// After a longer stall (a debugger, a stopped process) the schedule starts anew instead of racing.
     static constexpr double longestCatchUpMs = 5000;
 
-    /// Takes one tick off the schedule if one is due by `nowMs`. At a frame rate of 0 none is, and none is owed.
+    /// Takes a tick off the schedule if one is due. At a frame rate of 0 none is, and none is owed later.
     bool takeTick(double nowMs, int frameRate);
     /// Nothing while the frame rate is 0.
     std::optional<double> nextDue() const { return due_; }

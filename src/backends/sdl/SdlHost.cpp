@@ -122,8 +122,8 @@ void SdlHost::sleep()
 {
     const double now = clock_.elapsedMs();
     const double latest = now + (outside_.isBusy() ? networkPollMs : longestSleepMs);
-    const double wake = std::min(
-        {latest, pacer_.nextDue().value_or(latest), stage_.timers().nextDue().value_or(latest)});
+    const double wake
+        = std::min({latest, pacer_.nextDue().value_or(latest), stage_.timers().nextDue().value_or(latest)});
     if (wake > now)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wake - now)));
 }

@@ -27,7 +27,8 @@ Size sizeFrom(int width, int height)
 SDL_Window* openWindow(Size screen, const std::string& title)
 {
     SDL_Rect desktop{};
-    const Size room = SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? sizeFrom(desktop.w, desktop.h) : smallLaptop;
+    const Size room
+        = SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? sizeFrom(desktop.w, desktop.h) : smallLaptop;
     const double scale = desktopShare * std::min(room.width / screen.width, room.height / screen.height);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         static_cast<int>(screen.width * scale), static_cast<int>(screen.height * scale),
