@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/display/Container.h"
+
+namespace lumo {
+
+/// The screen in `slot`, built from the arguments on its first use, and raised to the top of its owner.
+template <typename Screen, typename... Args>
+Screen& raised(Container& owner, Screen*& slot, Args&&... args)
+{
+    if (!slot)
+        slot = &owner.add<Screen>(std::forward<Args>(args)...);
+    slot->raise();
+    return *slot;
+}
+
+} // namespace lumo

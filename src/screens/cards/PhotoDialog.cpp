@@ -1,0 +1,34 @@
+#include "screens/cards/PhotoDialog.h"
+
+#include "frame/util/Holder.h"
+
+namespace lumo {
+namespace {
+
+constexpr Size startSize{350, 175};
+constexpr double growSeconds = 0.1;
+
+} // namespace
+
+PhotoDialog::PhotoDialog(const GameContext& game)
+    : Clip(game.stage, "PhotoDialog")
+{
+    game.myClickManager.addQuietListener(child("tap_mc"), [this] {
+        if (!grow_.isPlaying())
+            park(*this);
+    });
+}
+
+void PhotoDialog::_start(Point from, PicturePtr photo)
+{
+    unpark(*this);
+    photo_ = std::move(photo);
+    holdCentred(photoContainer, photo_);
+    photoContainer.setWidth(startSize.width);
+    photoContainer.setHeight(startSize.height);
+    photoContainer.moveTo(from);
+    grow_.play(
+        Motion::to(photoContainer, {.x = Stage::width / 2, .y = Stage::height / 2, .scale = 1}, growSeconds));
+}
+
+} // namespace lumo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drive/Harness.h"
+#include "frame/Characters.h"
+
+namespace lumo {
+
+class GameScene;
+class SaveGame;
+
+/// The short stories of tests/fixtures: character 1 has five talks and character 2 three; 2 unlocks after
+/// two answers to 1. Reply 1 is always the best and reply 2 ok; reply 3 is bad or fatal.
+HeadlessHost::Setup shortStories(HeadlessHost::Setup setup = {});
+
+/// The harness, with the steps that many tests share.
+class Game : public Harness {
+public:
+    explicit Game(const Setup& setup = shortStories())
+        : Harness(setup, Launch::later)
+    {
+    }
+
+    /// Starts on a save whose first run is over and whose help pages have been seen, and goes on to the talk
+    /// list.
+    void startAtHome(CharNo firstPartner = 1, const SaveEdit& edit = {});
+    /// Closes the app, starts it again, and goes on to the talk list.
+    void restartAtHome(const SaveEdit& edit = {});
+    /// From a start or a rebuild: waits for the loading cover to lift and taps the title away.
+    void passTitle();
+
+    /// Throws when no home scene has started.
+    GameScene& home();
+    SaveGame& saveGame();
+    /// Runs frames for so many seconds.
+    void wait(double seconds);
+    /// Runs frames until the node is shown, or is gone; throws when that does not happen in time.
+    void waitFor(std::string_view pattern, int frameLimit = 1000);
+    void waitUntilGone(std::string_view pattern, int frameLimit = 1000);
+};
+
+} // namespace lumo
