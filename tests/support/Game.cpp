@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "app/Main.h"
+#include "platform/display/TextField.h"
 
 namespace lumo {
 
@@ -32,6 +33,61 @@ void Game::passTitle()
     if (isShown("TitlePop"))
         tapAt({Stage::width / 2.0, Stage::height / 2.0});
     waitUntilGone("TitlePop");
+}
+
+void Game::playFirstRun(CharNo firstPartner, std::string_view name)
+{
+    start();
+    passTutorial();
+    chooseFirstPartner(firstPartner);
+    giveName(name);
+    passTitle();
+}
+
+void Game::passTutorial()
+{
+    waitFor("TutoPop");
+    waitUntilGone("Loading");
+    while (until([this] { return isShown("TutoPop/next_btn") || isShown("TutoPop/ok_btn"); }, 1000)
+        && !isShown("TutoPop/ok_btn"))
+        tap("TutoPop/next_btn");
+    tap("TutoPop/ok_btn");
+    waitUntilGone("TutoPop");
+}
+
+void Game::chooseFirstPartner(CharNo c)
+{
+    const Node& row = *clip("FastSelect/_container").children().at(static_cast<std::size_t>(c) + 1);
+    const auto centre = [&row] { return row.stageBounds().centre(); };
+    while (centre().y > Stage::height) {
+        stage.pointer().press({Stage::width / 2.0, 700});
+        stage.pointer().move({Stage::width / 2.0, 660});
+        stage.pointer().release({Stage::width / 2.0, 660});
+        wait(2);
+    }
+    tapAt(centre());
+    waitFor("profileBox/yes_btn");
+    tap("profileBox/yes_btn");
+    wait(1);
+    tap("saisyuPop/yes_btn");
+    wait(1);
+}
+
+void Game::giveName(std::string_view name)
+{
+    retype(name);
+    tap("Prof_pop/yes_btn");
+    waitUntilGone("Prof_pop");
+}
+
+void Game::retype(std::string_view text)
+{
+    const TextField* field = stage.keyboard().focused();
+    if (!field)
+        throw std::runtime_error("no field has the focus");
+    while (!field->text().empty())
+        stage.keyboard().backspace();
+    stage.keyboard().type(text);
 }
 
 GameScene& Game::home()

@@ -28,6 +28,16 @@ public:
     /// From a start or a rebuild: waits for the loading cover to lift and taps the title away.
     void passTitle();
 
+    /// The first run by taps, from an empty save to the talk list.
+    void playFirstRun(CharNo firstPartner = 1, std::string_view name = "여름");
+    /// Its steps, each from the end of the one before: to the list of partners, to the name pop-up, and to
+    /// the title.
+    void passTutorial();
+    void chooseFirstPartner(CharNo c);
+    void giveName(std::string_view name);
+    /// Replaces what the focused field holds.
+    void retype(std::string_view text);
+
     /// Throws when no home scene has started.
     GameScene& home();
     SaveGame& saveGame();

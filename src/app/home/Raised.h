@@ -14,4 +14,12 @@ Screen& raised(Container& owner, Screen*& slot, Args&&... args)
     return *slot;
 }
 
+/// Takes the screen in `slot` off its owner, and empties the slot.
+template <typename Screen>
+void discard(Screen*& slot)
+{
+    if (slot)
+        std::exchange(slot, nullptr)->removeFromParent();
+}
+
 } // namespace lumo
