@@ -57,13 +57,15 @@ void Game::passTutorial()
 
 void Game::chooseFirstPartner(CharNo c)
 {
-    const Node& row = *clip("FastSelect/_container").children().at(static_cast<std::size_t>(c) + 1);
-    const auto centre = [&row] { return row.stageBounds().centre(); };
-    while (centre().y > Stage::height) {
-        stage.pointer().press({Stage::width / 2.0, 700});
-        stage.pointer().move({Stage::width / 2.0, 660});
-        stage.pointer().release({Stage::width / 2.0, 660});
-        wait(2);
+    auto rows = clip("FastSelect/_container").children();
+    std::erase_if(rows, [](const auto& child) { return child->symbol() != "selectMC"; });
+    const auto centre = [&] { return rows.at(static_cast<std::size_t>(c - 1))->stageBounds().centre(); };
+    if (centre().y > Stage::height) {
+        // A fling to the end of the list.
+        stage.pointer().press({320, 700});
+        stage.pointer().move({320, 620});
+        stage.pointer().release({320, 620});
+        wait(4);
     }
     tapAt(centre());
     waitFor("profileBox/yes_btn");
