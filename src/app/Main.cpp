@@ -3,6 +3,10 @@
 #include "app/GameScene.h"
 #include "frame/scene/StartScene.h"
 #include "platform/ports/Device.h"
+#include "promo/overlays/Appjisha.h"
+#include "promo/overlays/InterAdMC.h"
+#include "promo/overlays/Zengamen.h"
+#include "promo/web/Ad2.h"
 
 namespace lumo {
 namespace {
@@ -17,36 +21,57 @@ constexpr double firstGateSeconds = 0.5;
 
 Main* instance = nullptr;
 
-class NoAds : public SceneAds {
-    bool getSceneChangeOn() const override { return false; }
-    void interAdCntAdd() override { }
-    void stopOverlays() override { }
-    bool _is_disp_interAdMC() const override { return false; }
-    void raiseInterstitial() override { }
-    bool cm_disp_check(InterAd) override { return false; }
-    void registerForPush() override { }
-};
+AdSlots setUpAds(AdManager& adManager, Library& library)
+{
+    adManager.useJishaZengamen();
+    adManager.useJishaWall({library.picture("JishaH"), library.picture("JishaC"), library.picture("JishaT")});
+
+    InterAdMC& interstitial = adManager.useInterAdMC();
+    interstitial.setSceneChangeDispCnt(10);
+    interstitial.setSceneChangeDispSec(120);
+    interstitial.setHouchiDispSec(60);
+    interstitial.setSceneChangeOn(false);
+    interstitial.setHouchiOn(true);
+    interstitial.setChudanFukkiOn(true);
+
+    const AdSlots ads{
+        .ad_fotter = adManager.addFotter(),
+        .ad_600_500 = adManager.addRectangle(600),
+        .ad_450_375 = adManager.addRectangle(450),
+        .ad_300_250 = adManager.addRectangle(300),
+        .ad_feed_600 = adManager.addInFeed(600, 100, "FFFFFF", "666666"),
+    };
+    interstitial.useSlot(ads.ad_600_500);
+    return ads;
+}
 
 } // namespace
 
 Main::Main(Platform& host)
     : platform(host)
+    , root(std::make_shared<Clip>(host.stage))
     , stores(host.storage)
     , so(stores.getLocal(appPrefix))
     , save(so, [this](CharNo c) { return _tables.getMeterMAX(c); })
-    , root(std::make_shared<Clip>(host.stage))
     , shori(*this)
     , myClickManager(pressedLightness)
     , soundMaster(host.stage, host.audio, save)
     , bitmapDataMaster(host.stage.library())
     , _tables(host.stage.library(), save)
     , context{host, state, save, myClickManager, soundMaster, bitmapDataMaster}
-    , adManager(std::make_unique<NoAds>())
-    , game{context, _tables}
+    , adManager(context, *root)
+    , ads(setUpAds(adManager, host.stage.library()))
+    , sceneAds(host, adManager)
+    , myTW(host)
+    , game{context, _tables, adManager, ads, myTW}
 {
     root->setName("Main");
+    // The game's own store is open by now, so it neither follows the activation nor shows the reset dialog.
+    stores.setContext(*root, [](const Node& node) { return dynamic_cast<const Zengamen*>(&node) != nullptr; });
     setUpScenes();
     loadSaveData();
+    if (!save.isSet(Flag::install))
+        myDB._install(platform, save);
 
     sceneController->onetime_set_fps_ok_per(firstGatePercent);
     sceneController->onetime_set_fps_ok_sec(firstGateSeconds);
@@ -78,7 +103,7 @@ std::string Main::isOS() const
 
 void Main::setUpScenes()
 {
-    SceneController& scenes = sceneController.emplace(context, *root, *adManager);
+    SceneController& scenes = sceneController.emplace(context, *root, sceneAds);
     scenes.set_fps_ok_per(gatePercent);
     scenes.set_fps_ok_sec(gateSeconds);
     scenes.registScence({StartScene::className,

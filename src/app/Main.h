@@ -2,6 +2,8 @@
 
 #include "app/MainShori.h"
 #include "frame/scene/SceneController.h"
+#include "promo/SceneAdvertising.h"
+#include "promo/services/MyDB.h"
 #include "store/SaveStores.h"
 #include "story/GameContext.h"
 
@@ -23,20 +25,25 @@ public:
 
     // In the order in which they are built.
     Platform& platform;
+    /// The root clip, on which scenes and overlays lie.
+    const std::shared_ptr<Clip> root;
     SaveStores stores;
     MyFileObject& so;
     SaveGame save;
+    MyDB myDB;
+    MyMovie myMovie;
     AppState state;
-    /// The root clip, on which scenes and overlays lie.
-    const std::shared_ptr<Clip> root;
     MainShori shori;
     MyClickManager myClickManager;
     SoundMaster soundMaster;
     BitmapDataMaster bitmapDataMaster;
     Tables _tables;
     const Context context;
-    std::unique_ptr<SceneAds> adManager;
+    AdManager adManager;
+    const AdSlots ads;
+    SceneAdvertising sceneAds;
     std::optional<SceneController> sceneController;
+    MyTweet myTW;
     const GameContext game;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/Main.h"
 #include "frame/Display.h"
+#include "promo/overlays/InterAdMC.h"
 
 #include <limits>
 
@@ -51,6 +52,7 @@ void MainShori::_chudan()
     Device& device = main_.platform.device;
     if (device.facts().isIOS())
         device.setIdleMode(IdleMode::normal);
+    main_.adManager._adChudanAll();
     main_.soundMaster.chudanBGM();
     main_.soundMaster.chudanSEAll();
     main_.sceneController->_chudan();
@@ -82,14 +84,29 @@ void MainShori::_active()
     }
 
     if (hasBeenAwayLong()) {
+        main_.adManager.interAdMC->clear();
         main_.soundMaster.stopBGM();
         main_.soundMaster.stopSEAll();
+        main_.adManager._adStopAll();
+        main_.adManager.zengamenCnt = 0;
         main_.sceneController->toScene(GameScene::className);
         return;
     }
     main_.soundMaster.rePlayBGM();
     main_.soundMaster.rePlaySEAll();
     main_.sceneController->_active();
+    // The player who has only answered the system's question about notifications is spared an ad.
+    if (std::exchange(main_.sceneController->pushCnt, 0) == 0)
+        resumeAds();
+}
+
+void MainShori::resumeAds()
+{
+    AdManager& adManager = main_.adManager;
+    if (!adManager.isOverlayUp())
+        adManager._adActiveAll();
+    if (!adManager._is_disp_jishaZengamen() && adManager.interAdMC->getChudanFukkiOn())
+        adManager._start_interAdMC();
 }
 
 void MainShori::_exit()

@@ -19,6 +19,7 @@ private:
     void _chudan();
     /// Resume.
     void _active();
+    void resumeAds();
     void _exit();
     void noteTimeOfLeaving();
     bool hasBeenAwayLong() const;

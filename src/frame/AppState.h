@@ -25,6 +25,8 @@ struct AppState {
     int extraHeight() const { return displayHeight - Stage::height; }
     /// How far a header moves up, and a footer down, to keep to the display's edge.
     int edgeShift() const { return extraHeight() / 2; }
+    /// How far the display reaches beyond the stage at each side.
+    int sideShift() const { return (displayWidth - Stage::width) / 2; }
 };
 
 } // namespace lumo
