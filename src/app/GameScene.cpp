@@ -5,6 +5,11 @@ namespace {
 
 constexpr int changesPerInterstitial = 4;
 
+std::array<AdSlot*, 4> slotsAboveFooter(const AdSlots& ads)
+{
+    return {&ads.ad_600_500, &ads.ad_450_375, &ads.ad_300_250, &ads.ad_feed_600};
+}
+
 } // namespace
 
 GameScene::GameScene(const GameContext& context, SceneController& sceneController)
@@ -28,6 +33,11 @@ void GameScene::_start()
     tabs.onFotterBtn(FooterButton::talkList);
     fotter_reload();
     firstRun.start();
+
+    for (AdSlot* slot : slotsAboveFooter(game.ads))
+        slot->_reload_sec_over();
+    if (game.adManager.zengamenCnt == 0)
+        game.adManager._start_jishaZengamen();
 }
 
 void GameScene::play_loop()
@@ -51,6 +61,7 @@ void GameScene::play_loop()
         tabs._loop();
 
     if (interAdCnt_ >= changesPerInterstitial) {
+        game.adManager._start_interAdMC();
         interAdCnt_ = 0;
     }
 }
@@ -68,6 +79,7 @@ void GameScene::_remove()
 void GameScene::_taiki()
 {
     loop_.cancel();
+    game.adManager._adStopAll();
     game.soundMaster.stopBGM();
 }
 
@@ -98,10 +110,15 @@ bool GameScene::isDispTalkSceneBadge(CharNo c) const
 
 void GameScene::stopAds()
 {
+    game.ads.ad_fotter._stop();
     stopAds_2();
 }
 
-void GameScene::stopAds_2() { }
+void GameScene::stopAds_2()
+{
+    for (AdSlot* slot : slotsAboveFooter(game.ads))
+        slot->_stop();
+}
 
 void GameScene::onMovedToTop(CharNo c)
 {

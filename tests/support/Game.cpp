@@ -30,6 +30,9 @@ void Game::restartAtHome(const SaveEdit& edit)
 void Game::passTitle()
 {
     waitUntilGone("Loading");
+    waitUntilGone("Zengamen/loading");
+    if (isShown("Zengamen"))
+        tap("Zengamen/close_btn");
     if (isShown("TitlePop"))
         tapAt({Stage::width / 2.0, Stage::height / 2.0});
     waitUntilGone("TitlePop");
@@ -90,6 +93,12 @@ void Game::retype(std::string_view text)
     while (!field->text().empty())
         stage.keyboard().backspace();
     stage.keyboard().type(text);
+}
+
+void Game::closeInterstitial()
+{
+    if (isShown("InterAdMC"))
+        tap("InterAdMC/close_btn");
 }
 
 GameScene& Game::home()

@@ -25,7 +25,8 @@ public:
     void startAtHome(CharNo firstPartner = 1, const SaveEdit& edit = {});
     /// Closes the app, starts it again, and goes on to the talk list.
     void restartAtHome(const SaveEdit& edit = {});
-    /// From a start or a rebuild: waits for the loading cover to lift and taps the title away.
+    /// From a start or a rebuild: waits for the loading cover to lift, closes the full-screen ad and taps the
+    /// title away.
     void passTitle();
 
     /// The first run by taps, from an empty save to the talk list.
@@ -37,6 +38,10 @@ public:
     void giveName(std::string_view name);
     /// Replaces what the focused field holds.
     void retype(std::string_view text);
+
+    /// Closes the interstitial, as a player does, if it is up. It comes after a minute without a touch, after
+    /// every fourth change of tab or exit from a talk, and on a return from the background.
+    void closeInterstitial();
 
     /// Throws when no home scene has started.
     GameScene& home();

@@ -33,7 +33,10 @@ void Tabs::onFotterBtn(FooterButton button)
         call_talkList();
     scene_._fotter.set_fotter_color(tab);
 
-    scene_.countTowardInterstitial();
+    if (button == FooterButton::appWall)
+        scene_.game.adManager._start_jishaWall();
+    else
+        scene_.countTowardInterstitial();
 }
 
 void Tabs::_loop()

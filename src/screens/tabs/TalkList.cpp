@@ -37,8 +37,9 @@ void TalkList::_init()
     };
     scroll._start();
 
+    adFlg_ = game_.adManager.sinsaCheck();
     if (adFlg_) {
-        adRow_ = std::make_shared<Clip>(stage(), "ListAd");
+        adRow_ = std::make_shared<ListAd>(stage());
         enter(adRow_);
     }
     for (int count = rules_.unlocks.unlockedCount(); count > 0; --count)
@@ -82,8 +83,13 @@ void TalkList::_new_entry(CharNo c)
 
 void TalkList::scrollMoved()
 {
+    if (game_.adManager.isOverlayUp() || owner_.isListCovered()) {
+        _stop_adFeed();
+        return;
+    }
     if (!adRow_)
         return;
+    game_.ads.ad_feed_600._set_position(&adRow_->_ad);
     if (owner_.overlapsBars(*adRow_)) {
         _stop_adFeed();
     } else if (owner_.isListOpen() && !adFlg_) {
@@ -92,7 +98,11 @@ void TalkList::scrollMoved()
     }
 }
 
-void TalkList::_start_adFeed() { }
+void TalkList::_start_adFeed()
+{
+    if (adRow_)
+        game_.ads.ad_feed_600._start_no_reload(&adRow_->_ad);
+}
 
 void TalkList::addRow()
 {
@@ -132,6 +142,7 @@ void TalkList::_tapList(CharNo c)
 
 void TalkList::_stop_adFeed()
 {
+    game_.ads.ad_feed_600._stop();
     adFlg_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/MyScroll.h"
+#include "screens/tabs/ListAd.h"
 #include "screens/tabs/ListMC.h"
 
 namespace lumo {
@@ -50,7 +51,7 @@ private:
     Clip& _container = clip("_container");
     const double containerRestingY_ = _container.y();
     std::optional<MyScroll> myScroll_;
-    std::shared_ptr<Clip> adRow_;
+    std::shared_ptr<ListAd> adRow_;
     std::vector<std::shared_ptr<ListMC>> listMC_;
     /// Whether the list has the in-feed ad running.
     bool adFlg_ = false;
