@@ -2,6 +2,7 @@
 
 #include "app/GameScene.h"
 #include "frame/HomePopUp.h"
+#include "promo/AdManager.h"
 
 namespace lumo {
 

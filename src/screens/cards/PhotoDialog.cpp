@@ -1,6 +1,7 @@
 #include "screens/cards/PhotoDialog.h"
 
 #include "frame/util/Holder.h"
+#include "promo/MyTweet.h"
 
 namespace lumo {
 namespace {
@@ -17,6 +18,8 @@ PhotoDialog::PhotoDialog(const GameContext& game)
         if (!grow_.isPlaying())
             park(*this);
     });
+    game.myClickManager.addEventListener(
+        child("tw_btn"), [this, &game] { game.myTW._send_for_image("", photo_); });
 }
 
 void PhotoDialog::_start(Point from, PicturePtr photo)
