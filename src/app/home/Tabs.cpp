@@ -2,7 +2,6 @@
 
 #include "app/GameScene.h"
 #include "frame/HomePopUp.h"
-#include "promo/AdManager.h"
 
 namespace lumo {
 
