@@ -27,12 +27,17 @@ void Game::restartAtHome(const SaveEdit& edit)
     passTitle();
 }
 
-void Game::passTitle()
+void Game::passCovers()
 {
     waitUntilGone("Loading");
     waitUntilGone("Zengamen/loading");
     if (isShown("Zengamen"))
         tap("Zengamen/close_btn");
+}
+
+void Game::passTitle()
+{
+    passCovers();
     if (isShown("TitlePop"))
         tapAt({Stage::width / 2.0, Stage::height / 2.0});
     waitUntilGone("TitlePop");
@@ -49,8 +54,7 @@ void Game::playFirstRun(CharNo firstPartner, std::string_view name)
 
 void Game::passTutorial()
 {
-    waitFor("TutoPop");
-    waitUntilGone("Loading");
+    passCovers();
     while (until([this] { return isShown("TutoPop/next_btn") || isShown("TutoPop/ok_btn"); }, 1000)
         && !isShown("TutoPop/ok_btn"))
         tap("TutoPop/next_btn");

@@ -25,8 +25,9 @@ public:
     void startAtHome(CharNo firstPartner = 1, const SaveEdit& edit = {});
     /// Closes the app, starts it again, and goes on to the talk list.
     void restartAtHome(const SaveEdit& edit = {});
-    /// From a start or a rebuild: waits for the loading cover to lift, closes the full-screen ad and taps the
-    /// title away.
+    /// From a start or a rebuild: waits for the loading cover to lift and closes the full-screen ad.
+    void passCovers();
+    /// The same, and then taps the title away.
     void passTitle();
 
     /// The first run by taps, from an empty save to the talk list.

@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "app/home/Raised.h"
 #include "platform/ports/Device.h"
+#include "promo/AdManager.h"
 
 namespace lumo {
 
@@ -27,7 +28,7 @@ void FirstRunFlow::loopTitle()
         title_pop->_loop();
     if (!title_pop)
         return;
-    if (!scene_.game.save.isSet(Flag::tutoFlg))
+    if (!scene_.game.save.isSet(Flag::tutoFlg) || scene_.game.adManager._is_disp_jishaZengamen())
         title_pop->_stop();
     else
         title_pop->_play(TitlePop::Play::onward);
@@ -114,6 +115,7 @@ void FirstRunFlow::call_closedTitlePop()
 {
     discard(title_pop);
     scene_.talkList._start_adFeed();
+    scene_.game.ads.ad_fotter._start();
 }
 
 void FirstRunFlow::checkOpenTutoPop2()

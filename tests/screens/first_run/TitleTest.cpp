@@ -1,4 +1,7 @@
+#include "app/GameScene.h"
+#include "edition_server/EditionServer.h"
 #include "platform/display/Clip.h"
+#include "promo/AdSlot.h"
 #include "support/Game.h"
 
 #include <gmock/gmock.h>
@@ -49,8 +52,27 @@ TEST_F(Title, OneTapLeadsThroughTheLogoAndAWaitToTheTalkList)
 
     EXPECT_EQ(framesUntil([&] { return node("TitlePop").alpha() < 1; }), 81 + 2 * Stage::nominalFrameRate);
     tap("TitlePop");
+    EXPECT_FALSE(home().game.ads.ad_fotter.is_start());
     EXPECT_EQ(framesUntil([&] { return !isShown("TitlePop"); }), 8);
+    EXPECT_TRUE(home().game.ads.ad_fotter.is_start());
     EXPECT_THAT(events(EventKind::sound), ElementsAre("kidoSound"));
+}
+
+TEST(TitleUnderAnAd, WaitsUntilTheAdIsClosed)
+{
+    const EditionServer server;
+    Game game;
+    game.edition.apiHost = game.edition.publisherHost = server.host();
+    game.startAtHome();
+    game.restart();
+    game.waitFor("Zengamen/close_btn");
+    const int heldAt = game.clip("movie2").currentFrame();
+    game.wait(2);
+    EXPECT_EQ(game.clip("movie2").currentFrame(), heldAt);
+
+    game.tap("Zengamen/close_btn");
+    game.frames(11);
+    EXPECT_EQ(game.clip("movie2").currentFrame(), heldAt + 10);
 }
 
 } // namespace
