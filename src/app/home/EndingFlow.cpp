@@ -62,7 +62,7 @@ void EndingFlow::toEnding()
 {
     discard(movie);
     onTop(movie).moveTo(stageCentre);
-    //AD scene_.game.ads.ad_450_375._reload_sec_over();
+    scene_.game.ads.ad_450_375._reload_sec_over();
     movie->_play(showing_.c, showing_.ending,
         showing_.hazimete_ending ? EndingMovie::Skip::withheld : EndingMovie::Skip::offered);
     scene_.rules.outcome.markSeen(showing_.c, showing_.ending);
@@ -92,7 +92,7 @@ void EndingFlow::closeGameOverPop()
     gameOver_pop->_close();
     if (std::exchange(showing_.hazimete_ending, false))
         kakera_dialog->playAnimation();
-    //AD scene_.game.ads.ad_fotter._start();
+    scene_.game.ads.ad_fotter._start();
 }
 
 void EndingFlow::reset_data(CharNo c)

@@ -34,7 +34,7 @@ GameOverPop::GameOverPop(const GameContext& game, Owner& owner)
     });
     game.myClickManager.addEventListener(waku_matome.child("tw_btn"), [this] {
         if (isBuiltUp())
-            (void)0; //AD game_.myTW._send_for_image(shareText(), game_.bitmapDataMaster.getSharePicture());
+            game_.myTW._send_for_image(shareText(), game_.bitmapDataMaster.getSharePicture());
     });
 }
 
@@ -53,7 +53,7 @@ void GameOverPop::_open(CharNo c, Ending ending)
     end.gotoAndStop(1);
     waku_matome.gotoAndStop(1);
 
-    sinsaCheck_ = true; //AD game_.adManager.sinsaCheck();
+    sinsaCheck_ = game_.adManager.sinsaCheck();
     waku_matome.child("waku/adwaku").setVisible(sinsaCheck_);
     waku_matome.setY(sinsaCheck_ ? buttonGroupYWithAd : buttonGroupYWithoutAd);
 }
@@ -117,12 +117,12 @@ std::string GameOverPop::shareText() const
 void GameOverPop::_start_adRectan()
 {
     if (sinsaCheck_)
-        (void)0; //AD game_.ads.ad_450_375._start_no_reload(&child("ad"));
+        game_.ads.ad_450_375._start_no_reload(&child("ad"));
 }
 
 void GameOverPop::_stop_adFeed()
 {
-    (void)0; //AD game_.ads.ad_450_375._stop();
+    game_.ads.ad_450_375._stop();
 }
 
 } // namespace lumo

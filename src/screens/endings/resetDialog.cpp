@@ -29,7 +29,7 @@ void resetDialog::_open(CharNo c)
     text_matome.textField("char_txt").setText(game_.tables.getCharName(c));
     clip("_dialog/face").gotoAndStop(c);
 
-    const bool hasAds = true; //AD game_.adManager.sinsaCheck();
+    const bool hasAds = game_.adManager.sinsaCheck();
     text_matome.setY(hasAds ? text_default_Y : textYWithoutAds);
     for (Node* button : {&yes_btn, &no_btn})
         button->setY(hasAds ? button_default_Y : buttonYWithoutAds);
