@@ -1,6 +1,6 @@
 #include "backends/curl/CurlHttp.h"
-#include "outside/LoopbackServer.h"
 #include "outside/Polling.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 #include "backends/curl/CurlHttp.h"
 #include "backends/headless/Rig.h"
 #include "backends/webview/HtmlView.h"
-#include "outside/LoopbackServer.h"
 #include "outside/Polling.h"
 #include "platform/display/Shape.h"
+#include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
 

@@ -47,10 +47,8 @@ public:
         server_.stop();
     }
 
-    std::string url(const std::string& path) const
-    {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string url(const std::string& path) const { return "http://" + host() + path; }
 
     /// Gives the page's address.
     std::string serve(const std::string& path, std::string body)
