@@ -16,6 +16,10 @@ struct Place {
 
 const Place places[] = {
     {"TalkList", "ListMC", [](Game&) {}},
+    {"EndingIntro", "badIn",
+        [](Game& game) { game.home().endings.setEnding(1, Ending::bad1, EndingFlow::Viewing::inStory); }},
+    {"Ending", "EndingMovie",
+        [](Game& game) { game.home().endings.setEnding(1, Ending::happy, EndingFlow::Viewing::inStory); }},
 };
 
 class Absence : public TestWithParam<Place> {

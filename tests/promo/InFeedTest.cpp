@@ -106,6 +106,26 @@ TEST_F(InFeed, TheOtherPageSlotsAskForTheirOwnPages)
     EXPECT_NO_THROW(Ad2(game.main().context, game.adManager(), "", 30, {}));
 }
 
+TEST(PageSlot, CanStandAsABarAtAnEdgeOfTheStageOrOfTheDisplay)
+{
+    EditionServer server;
+    OnlineGame game(server.host(), DeviceProfile::android, {1080, 2340});
+    game.startAtHome();
+    game.adManager()._adStopAll();
+    Ad2& slot = game.adManager().addInFeed();
+    slot._start();
+    EXPECT_THAT(game.requests("all_width=420"), IsEmpty()) << "it has no place yet";
+
+    const std::pair<void (Ad2::*)(), double> bars[] = {{&Ad2::_setStageHeader, 0}, {&Ad2::_setStageFotter, 860},
+        {&Ad2::_setDisplayHeader, -100}, {&Ad2::_setDisplayFotter, 960}};
+    for (const auto& [place, y] : bars) {
+        (slot.*place)();
+        slot._start();
+        game.frames(2);
+        EXPECT_THAT(game.pages(), ElementsAre(Rect{0, y, 640, 100}));
+    }
+}
+
 TEST(FailedFeed, StaysHiddenAndTriesAgainEveryTenSeconds)
 {
     LoopbackServer server;

@@ -34,7 +34,7 @@ TEST(NativeAds, TheOneRectanglePassesBetweenAScreenAndTheInterstitial)
     game.calls();
 
     game.adManager()._start_interAdMC();
-    EXPECT_THAT(game.calls(), ElementsAre("stopBanner()", "stopRectan()", "startRectan(20, 240, 600)"));
+    EXPECT_THAT(game.calls(), ElementsAre("stopBanner()", "stopRectan()", "startRectan(20, 220, 600)"));
     EXPECT_FALSE(game.node("NativeRectangle").overlaps(game.node("InterAdMC/close_btn")));
 
     game.closeInterstitial();

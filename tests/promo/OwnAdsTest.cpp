@@ -56,6 +56,22 @@ TEST(FullScreenAd, NeverShowsAnErrorPageAndIsNotTriedAgain)
     }
 }
 
+TEST(FullScreenAd, GoesAwayWhenTheServerMisbehaves)
+{
+    LoopbackServer server;
+    for (const std::string& host : {server.host() + "/endless?", server.host() + "/loop?",
+             server.host() + "/cut-short?", server.host() + "/redirect?to=file:///etc/passwd&", std::string("127.0.0.1:1")}) {
+        SCOPED_TRACE(host);
+        OnlineGame game(host);
+        game.start();
+        game.waitFor("Zengamen");
+        game.wait(1);
+        EXPECT_FALSE(game.isShown("Zengamen"));
+        EXPECT_THAT(game.pages(), IsEmpty());
+        EXPECT_FALSE(game.saveGame().isSet(Flag::install));
+    }
+}
+
 TEST(FullScreenAd, GivesUpOnASilentServerAfterThreeSeconds)
 {
     LoopbackServer server;

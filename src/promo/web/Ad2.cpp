@@ -132,6 +132,36 @@ void Ad2::_setOnlyDisplayBanner(double x)
     moveBarTo({x, Stage::height + context_.app.edgeShift() - barHeight});
 }
 
+void Ad2::_setStageHeader()
+{
+    _setOnlyStageHeader();
+    _reload_sec_over();
+}
+
+void Ad2::_setStageFotter()
+{
+    _setOnlyStageFotter();
+    _reload_sec_over();
+}
+
+void Ad2::_setDisplayHeader()
+{
+    _setOnlyDisplayHeader();
+    _reload_sec_over();
+}
+
+void Ad2::_setDisplayFotter()
+{
+    _setOnlyDisplayFotter();
+    _reload_sec_over();
+}
+
+void Ad2::_setDisplayBanner(double x)
+{
+    _setOnlyDisplayBanner(x);
+    _reload_sec_over();
+}
+
 void Ad2::moveTo(const Rect& place)
 {
     place_ = place;

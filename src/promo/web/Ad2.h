@@ -38,11 +38,11 @@ public:
     void _setOnlyDisplayFotter();
     void _setOnlyDisplayBanner(double x);
     /// The same, followed by `_reload_sec_over`.
-    void _setStageHeader() { _setOnlyStageHeader(), _reload_sec_over(); }
-    void _setStageFotter() { _setOnlyStageFotter(), _reload_sec_over(); }
-    void _setDisplayHeader() { _setOnlyDisplayHeader(), _reload_sec_over(); }
-    void _setDisplayFotter() { _setOnlyDisplayFotter(), _reload_sec_over(); }
-    void _setDisplayBanner(double x) { _setOnlyDisplayBanner(x), _reload_sec_over(); }
+    void _setStageHeader();
+    void _setStageFotter();
+    void _setDisplayHeader();
+    void _setDisplayFotter();
+    void _setDisplayBanner(double x);
 
     Signal<Event> events;
 
