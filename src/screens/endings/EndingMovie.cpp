@@ -62,6 +62,23 @@ void EndingMovie::_loop()
         enter(Phase::awaitingTap);
 }
 
+void EndingMovie::turnPageUnderCover()
+{
+    if (phase_ != Phase::awaitingTap || nextPage_ == pages_.size())
+        return;
+    enter(Phase::turning);
+    coverFade_.play(Motion::fade(blackMC, 0, 1, coverClosingSeconds), [this] {
+        _next();
+        coverFade_.play(Motion::fade(blackMC, 1, 0, coverOpeningSeconds));
+    });
+}
+
+void EndingMovie::fadeOutPicture()
+{
+    if (_illustContainer.visible())
+        pictureFade_.play(vanish(_illustContainer, pageFadeSeconds()));
+}
+
 void EndingMovie::_next()
 {
     const EndingPage& page = pages_[nextPage_++];

@@ -28,6 +28,11 @@ public:
     /// One frame of typing.
     void _loop();
 
+    /// Two transitions that no shipped ending uses: turning a typed page behind the black cover, and fading
+    /// the picture away.
+    void turnPageUnderCover();
+    void fadeOutPicture();
+
 private:
     enum class Phase { opening, typing, awaitingTap, turning, finishing };
 

@@ -56,6 +56,20 @@ TEST_F(EndingMovieTest, DoubleSpeedHalvesTheTurningOfAPage)
     EXPECT_TRUE(untilShown("_illustContainer", 17));
 }
 
+TEST_F(EndingMovieTest, APageCanBeTurnedUnderTheCoverAndThePictureFadedAway)
+{
+    replay(Ending::bad2);
+    waitFor("next_mark");
+    auto& movie = dynamic_cast<EndingMovie&>(node("EndingMovie"));
+    movie.turnPageUnderCover();
+    waitFor("_illustContainer");
+    EXPECT_EQ(node("blackMC").alpha(), 1);
+    wait(3);
+    EXPECT_EQ(node("blackMC").alpha(), 0);
+    movie.fadeOutPicture();
+    waitUntilGone("_illustContainer", 33);
+}
+
 TEST_F(EndingMovieTest, AnEarlySkipClosesTheCoverFromWhereItIs)
 {
     replay(Ending::bad2);
