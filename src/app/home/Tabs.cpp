@@ -1,7 +1,7 @@
 #include "app/home/Tabs.h"
 
 #include "app/GameScene.h"
-#include "frame/HomePopUp.h"
+#include "app/home/Raised.h"
 
 namespace lumo {
 
@@ -41,20 +41,29 @@ void Tabs::onFotterBtn(FooterButton button)
 
 void Tabs::_loop()
 {
-    if (scene_.openScreen == OpenScreen::TALK_LIST)
+    if (openTab_)
+        openTab_->_loop();
+    else
         scene_.talkList._loop();
 }
 
-void Tabs::reloadTimeLine() { }
+void Tabs::reloadTimeLine()
+{
+    if (timeLine)
+        timeLine->_load();
+}
 
 void Tabs::stopAll()
 {
+    if (Tab* tab = std::exchange(openTab_, nullptr))
+        tab->_stop();
     scene_.talkList._stop();
 }
 
 void Tabs::call_friendList()
 {
-    scene_.openScreen = OpenScreen::FRIEND_LIST;
+    FriendList::Owner& owner = *this;
+    open(OpenScreen::FRIEND_LIST, raised(scene_, friendList, scene_.game, owner));
 }
 
 void Tabs::call_talkList()
@@ -67,12 +76,38 @@ void Tabs::call_talkList()
 
 void Tabs::call_timeLine()
 {
-    scene_.openScreen = OpenScreen::TIME_LINE;
+    open(OpenScreen::TIME_LINE, raised(scene_, timeLine, scene_.game, [this] { scene_.fotter_reload(); }));
 }
 
 void Tabs::call_setting()
 {
-    scene_.openScreen = OpenScreen::SETTING;
+    SettingScene::Owner& owner = *this;
+    open(OpenScreen::SETTING, raised(scene_, setting, scene_.game, owner));
+}
+
+void Tabs::open(OpenScreen screen, Tab& tab)
+{
+    scene_.openScreen = screen;
+    openTab_ = &tab;
+    scene_._fotter.raise();
+    unpark(tab);
+    tab._start();
+}
+
+void Tabs::openProfile(CharNo c)
+{
+    scene_.cards.openProfile(c);
+}
+
+void Tabs::replayEnding(CharNo c, Ending ending)
+{
+    scene_.endings.setEnding(c, ending, EndingFlow::Viewing::replay);
+}
+
+void Tabs::openProfPop2(std::function<void()> onAccepted)
+{
+    scene_.firstRun.openProfPop2(std::move(onAccepted));
+    scene_.stopAds_2();
 }
 
 } // namespace lumo

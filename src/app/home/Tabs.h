@@ -1,6 +1,9 @@
 #pragma once
 
 #include "screens/tabs/FotterMC.h"
+#include "screens/tabs/FriendList.h"
+#include "screens/tabs/SettingScene.h"
+#include "screens/tabs/TimeLine.h"
 
 namespace lumo {
 
@@ -16,7 +19,7 @@ enum class OpenScreen {
 };
 
 /// Switches between the home scene's four tabs, building each on its first use.
-class Tabs {
+class Tabs : FriendList::Owner, SettingScene::Owner {
 public:
     explicit Tabs(GameScene& scene)
         : scene_(scene)
@@ -36,9 +39,19 @@ private:
     void call_talkList();
     void call_timeLine();
     void call_setting();
+    void open(OpenScreen screen, Tab& tab);
+
+    void openProfile(CharNo c) override;
+    void replayEnding(CharNo c, Ending ending) override;
+    void openProfPop2(std::function<void()> onAccepted) override;
 
     GameScene& scene_;
     std::optional<FooterButton> openButton_;
+    FriendList* friendList = nullptr;
+    TimeLine* timeLine = nullptr;
+    SettingScene* setting = nullptr;
+    /// One of those three; null while the talk list is the open tab.
+    Tab* openTab_ = nullptr;
 };
 
 } // namespace lumo

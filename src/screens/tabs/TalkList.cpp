@@ -1,5 +1,7 @@
 #include "screens/tabs/TalkList.h"
 
+#include "screens/tabs/Tab.h"
+
 namespace lumo {
 namespace {
 
@@ -13,8 +15,7 @@ TalkList::TalkList(const GameContext& game, Rules& rules, Owner& owner)
     , rules_(rules)
     , owner_(owner)
 {
-    for (const char* name : {"_container/_area", "_masker/_area"})
-        child(name).setHeight(child(name).height() + game.app.extraHeight());
+    growListAreas(*this, game.app);
 }
 
 void TalkList::_init()

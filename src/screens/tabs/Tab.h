@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frame/HomePopUp.h"
+#include "story/GameContext.h"
+
+namespace lumo {
+
+/// Lets a list's `_container` and `_masker` take up the extra height of a tall display.
+inline void growListAreas(const Container& list, const AppState& app)
+{
+    for (const char* name : {"_container/_area", "_masker/_area"})
+        list.child(name).setHeight(list.child(name).height() + app.extraHeight());
+}
+
+/// A tab that brings its own header and lies over the talk list's place while it is open.
+class Tab : public Clip {
+public:
+    /// The tab has been opened.
+    virtual void _start() = 0;
+    /// The tab has been left.
+    virtual void _stop() { park(*this); }
+    /// One frame while it is open.
+    virtual void _loop() { }
+
+protected:
+    Tab(const GameContext& game, std::string_view symbol)
+        : Clip(game.stage, symbol)
+        , game_(game)
+    {
+        keepToTop(child("_header"));
+    }
+
+    /// Moves a node up with the top edge of a tall display.
+    void keepToTop(Node& node) const { node.moveBy({0, -1.0 * game_.app.edgeShift()}); }
+
+    const GameContext& game_;
+};
+
+} // namespace lumo
