@@ -80,8 +80,10 @@ void MyScroll::checkMySize()
 {
     const Rect content = container_.bounds();
     const double y = container_.y();
-    const double above = Utility::_abs2pt(content.y, y);
-    const double below = Utility::_abs2pt(content.bottom(), y);
+    const double above = Utility::_abs2pt(content.y, y) + roomAtStart;
+    double below = Utility::_abs2pt(content.bottom(), y);
+    if (const Node* last = lastItem())
+        below = std::max(below, last->bounds().bottom() + roomAtEnd);
     view_ = container_.mask() ? container_.mask()->bounds() : Rect{};
     MIN_Y = (container_.mask() ? view_.bottom() : y) - below;
     MAX_Y = (container_.mask() ? view_.y : y) + above;

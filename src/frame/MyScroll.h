@@ -48,6 +48,9 @@ public:
 
     /// Items after the first for which this is true are shown and hidden by the owner alone.
     std::function<bool(const Node&)> keepsOwnVisibility;
+    /// How much further the list scrolls, from its next measuring on: above its start, and below its last item.
+    double roomAtStart = 0;
+    double roomAtEnd = 0;
 
 private:
     enum class Touch { idle, pressed, dragging };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "frame/MyScroll.h"
+#include "story/talk/TalkBoxes.h"
+
+namespace lumo {
+
+/// The talk screen's scrolling list of rows. It shows what the save says, and never changes it.
+class MessageLog {
+public:
+    /// Whether a row is news, or is written again from the save.
+    enum class Writing { live, rebuilt };
+
+    MessageLog(const GameContext& game, Clip& screen, RowListener& listener);
+
+    /// Empties it, and writes every message shown and every answer given in that character's story.
+    void rebuild(CharNo c);
+    /// Adds the character's message of that talk, and the photo or stamp that follows it.
+    void writeCharTxt(int talk, Writing writing);
+    /// Adds the player's (shu) answer to that talk.
+    void writeShuTxt(int talk, Writing writing);
+    /// Marks the player's replies as read (kidoku).
+    void kidoku();
+    /// One frame: a picture that is on its way, and the scroller.
+    void _loop();
+
+    /// Whether a photo or stamp is still to follow the newest message.
+    bool hasPendingPicture() const { return !pendingPictures_.empty(); }
+    /// Null before the first message.
+    TalkBox_C* newestMessage() const { return newestMessage_; }
+    Clip& container() const { return _container; }
+
+    /// How far the log must rise to keep its newest row clear of something that high.
+    double riseToClear(double height) const;
+    /// Holds the log and its mask that far above their place; it cannot be scrolled until `_shift`.
+    void setRise(double rise);
+    /// Measures the log again, shows its end and lets it be scrolled.
+    void _shift();
+
+private:
+    void addPicture(const std::shared_ptr<MessageRow>& row, int talk, Writing writing);
+    void enterPendingPictures();
+    void enter(const std::shared_ptr<MessageRow>& row, Balloon::Speaker speaker, Writing writing);
+    bool isThisSecond(const std::optional<TimeStamp>& stamp) const;
+    RowContext rowContext() const { return {game_, myScroll, listener_, c_}; }
+
+    const GameContext& game_;
+    RowListener& listener_;
+    Clip& _container;
+    Node& _masker;
+    const double container_def_Y = _container.y();
+    MyScroll myScroll{_container};
+    CharNo c_ = 0;
+    double rise_ = 0;
+    TalkBox_C* newestMessage_ = nullptr;
+    std::vector<TalkBox_S*> unread_;
+    std::vector<std::shared_ptr<MessageRow>> pendingPictures_;
+    int pendingFrames_ = 0;
+};
+
+} // namespace lumo
