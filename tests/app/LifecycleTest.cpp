@@ -105,10 +105,12 @@ TEST(Lifecycle, OnlyAndroidEndsItselfInTheBackground)
 
 TEST(Lifecycle, TheFirstReturnAfterThePushPromptShowsNoAd)
 {
-    OnlineGame game("", DeviceProfile::ios);
-    game.startAtHome();
-    game.saveGame().set(Flag::pushFlg, false);
-    game.main().sceneController->push_display();
+    EditionServer server;
+    OnlineGame game(server.host(), DeviceProfile::ios);
+    game.playFirstRun();
+    game.tap("TutoPop2/close_btn");
+    game.wait(2);
+    EXPECT_THAT(game.requests("/APN/regist.php"), SizeIs(1));
 
     game.leaveFor(3);
     EXPECT_FALSE(game.isShown("InterAdMC"));
