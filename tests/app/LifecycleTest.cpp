@@ -16,6 +16,9 @@ struct Place {
 
 const Place places[] = {
     {"TalkList", "ListMC", [](Game&) {}},
+    {"FriendList", "FriendListMC", [](Game& game) { game.tap("_fotter/btn1"); }},
+    {"TimeLine", "TimeLine", [](Game& game) { game.tap("_fotter/btn3"); }},
+    {"Settings", "rectanglePlaceholder", [](Game& game) { game.tap("_fotter/btn4"); }},
     {"EndingIntro", "badIn",
         [](Game& game) { game.home().endings.setEnding(1, Ending::bad1, EndingFlow::Viewing::inStory); }},
     {"Ending", "EndingMovie",

@@ -59,7 +59,6 @@ TEST_F(Interstitial, TakesTheTapsMeantForTheGame)
 
 TEST_F(Interstitial, ClosedThroughTheManagerItLeavesTheSlotsPaused)
 {
-    game.ads().ad_fotter._start();
     game.adManager()._start_interAdMC();
     game.adManager()._stop_interAdMC();
     EXPECT_FALSE(isUp());

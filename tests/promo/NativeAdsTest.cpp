@@ -28,9 +28,9 @@ TEST(NativeAds, TheOneRectanglePassesBetweenAScreenAndTheInterstitial)
 {
     OnlineGame game("", DeviceProfile::android);
     game.startAtHome();
-    game.ads().ad_fotter._start();
-    game.ads().ad_450_375._start(&addAnchor(game, {95, 300, 450, 375}));
-    EXPECT_EQ(game.node("NativeRectangle").position(), (Point{95, 300}));
+    game.tap("_fotter/btn4");
+    const Rect inSettings = game.node("NativeRectangle").stageBounds();
+    EXPECT_EQ(inSettings.width, 450);
     game.calls();
 
     game.adManager()._start_interAdMC();
@@ -38,7 +38,8 @@ TEST(NativeAds, TheOneRectanglePassesBetweenAScreenAndTheInterstitial)
     EXPECT_FALSE(game.node("NativeRectangle").overlaps(game.node("InterAdMC/close_btn")));
 
     game.closeInterstitial();
-    EXPECT_THAT(game.calls(), ElementsAre("stopRectan()", "startBanner(dummy)", "startRectan(95, 300, 450)"));
+    EXPECT_THAT(game.calls(), ElementsAre("stopRectan()", "startBanner(dummy)", StartsWith("startRectan")));
+    EXPECT_EQ(game.node("NativeRectangle").stageBounds(), inSettings);
 }
 
 TEST(NativeAds, OnlyTheOwnerTakesTheRectangleDown)
@@ -77,7 +78,6 @@ TEST(NativeAds, TheDesktopBannerStaysOnTopWithoutStirringTheStage)
 {
     OnlineGame game;
     game.startAtHome();
-    game.ads().ad_fotter._start();
     game.ads().ad_300_250._start(&addAnchor(game, {10, 20, 300, 250}));
     game.main().root->add<Clip>(game.stage, "Backdrop");
     game.wait(2);

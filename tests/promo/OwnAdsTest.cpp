@@ -59,8 +59,9 @@ TEST(FullScreenAd, NeverShowsAnErrorPageAndIsNotTriedAgain)
 TEST(FullScreenAd, GoesAwayWhenTheServerMisbehaves)
 {
     LoopbackServer server;
-    for (const std::string& host : {server.host() + "/endless?", server.host() + "/loop?",
-             server.host() + "/cut-short?", server.host() + "/redirect?to=file:///etc/passwd&", std::string("127.0.0.1:1")}) {
+    for (const std::string& host :
+        {server.host() + "/endless?", server.host() + "/loop?", server.host() + "/cut-short?",
+            server.host() + "/redirect?to=file:///etc/passwd&", std::string("127.0.0.1:1")}) {
         SCOPED_TRACE(host);
         OnlineGame game(host);
         game.start();
@@ -102,7 +103,6 @@ TEST(AppWall, FillsATallDisplayAndKeepsItsPage)
     EditionServer server;
     OnlineGame game(server.host(), DeviceProfile::android, {1080, 2340});
     game.startAtHome();
-    game.ads().ad_fotter._start();
     game.tap("_fotter/btn5");
     game.waitUntilGone("Appjisha/loading");
     EXPECT_THAT(game.requests(wall),
@@ -162,7 +162,6 @@ TEST(Overlays, EachTakesTheOthersDownAndTheSlotsEndPaused)
     EditionServer server;
     OnlineGame game(server.host());
     game.startAtHome();
-    game.ads().ad_fotter._start();
     AdManager& ads = game.adManager();
     const std::map<std::string, std::function<void()>> overlays{
         {"Zengamen", [&] { ads._start_jishaZengamen(); }},
