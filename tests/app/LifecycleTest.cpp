@@ -19,6 +19,7 @@ const Place places[] = {
     {"FriendList", "FriendListMC", [](Game& game) { game.tap("_fotter/btn1"); }},
     {"TimeLine", "TimeLine", [](Game& game) { game.tap("_fotter/btn3"); }},
     {"Settings", "rectanglePlaceholder", [](Game& game) { game.tap("_fotter/btn4"); }},
+    {"Talk", "TalkScene", [](Game& game) { game.tap("ListMC"); }},
     {"EndingIntro", "badIn",
         [](Game& game) { game.home().endings.setEnding(1, Ending::bad1, EndingFlow::Viewing::inStory); }},
     {"Ending", "EndingMovie",

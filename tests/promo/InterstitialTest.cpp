@@ -49,6 +49,18 @@ TEST_F(Interstitial, ComesAfterEveryFourthChangeOfTabAndNotForTheAppWall)
     }
 }
 
+TEST_F(Interstitial, ComesAfterTheFourthExitFromATalk)
+{
+    game.saveGame().conversation(1).markVisited(); // A first visit opens the profile card.
+    for (int exit = 1; exit <= 4; ++exit) {
+        game.tap("ListMC");
+        game.wait(2);
+        game.tap("TalkScene/back_btn");
+        game.wait(2);
+        EXPECT_EQ(isUp(), exit == 4) << exit;
+    }
+}
+
 TEST_F(Interstitial, TakesTheTapsMeantForTheGame)
 {
     const Point friends = game.node("_fotter/btn1").stageBounds().centre();
