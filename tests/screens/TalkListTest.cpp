@@ -112,6 +112,12 @@ TEST_F(TalkListTest, ASlowPressOrADragOpensNothing)
     stage.pointer().move({row.x, row.y + 51});
     stage.pointer().release({row.x, row.y + 51});
     EXPECT_EQ(home().openScreen, OpenScreen::TALK_LIST);
+
+    wait(2);
+    tap("ListMC");
+    EXPECT_EQ(home().openScreen, OpenScreen::TALK_GAMEN);
+    tap("btn4");
+    EXPECT_EQ(home().openScreen, OpenScreen::TALK_GAMEN) << "the footer answered under the sliding talk screen";
 }
 
 TEST_F(TalkListTest, ABannerAnnouncesWhatArrivesWhileAnotherTabIsOpen)

@@ -39,10 +39,10 @@ bool TimelinePosts::check_timeLine(CharNo c) const
 bool TimelinePosts::timeLine_check(CharNo c)
 {
     const std::vector<int> timings = tables_.getHasseiTiming(c);
-    const auto due = std::ranges::equal_range(timings, save_.conversation(c).shown());
-    for (auto post = due.begin(); post != due.end(); ++post)
+    const auto [first, last] = std::equal_range(timings.begin(), timings.end(), save_.conversation(c).shown());
+    for (auto post = first; post != last; ++post)
         newTimeLine(c, static_cast<int>(post - timings.begin()));
-    return !due.empty();
+    return first != last;
 }
 
 void TimelinePosts::newTimeLine(CharNo c, int index)
