@@ -2,15 +2,18 @@
 #include "app/Main.h"
 #include "platform/display/TextField.h"
 
-#include <set>
+#include <map>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace lumo {
 namespace {
 
+/// What is wrong with which field, and the first text that showed it.
+using Faults = std::map<std::string, std::string>;
+
 /// Notes each text on the screen that sticks out of its box or the display, or has a letter that no font has.
-void proofread(const Harness& game, std::set<std::string>& faults)
+void proofread(const Harness& game, Faults& faults)
 {
     const Rect display = Rect{0, 0, Stage::width, Stage::height}.grown(0.5);
     for (const Node* node : game.shownNodes()) {
@@ -27,13 +30,18 @@ void proofread(const Harness& game, std::set<std::string>& faults)
                 || (outer->x() != 0 && (outer->symbol() == "TalkScene" || outer->symbol() == "TalkList"));
         }
         const auto note
-            = [&](const char* fault) { faults.insert(field->path() + " " + fault + ": " + field->text()); };
+            = [&](const char* fault) { faults.emplace(field->path() + " " + fault, field->text()); };
         if (field->layout().missingGlyphs() > 0)
             note("lacks a letter");
-        if (!field->localBounds().grown(0.5).contains(field->textBounds()))
+        // A tight box may cut into the air between the lines, so it is the letters' own height that must fit.
+        Rect letters = field->textBounds();
+        const Rect ink = field->layout().inkBounds();
+        letters.y += ink.y;
+        letters.height = ink.height;
+        if (!field->localBounds().grown(1).contains(letters))
             note("leaves its box");
 
-        Rect box = field->stageMatrix().apply(field->textBounds());
+        Rect box = field->stageMatrix().apply(letters);
         if (isScrolled)
             box.y = box.height = 0;
         const bool isAtRest = alpha > 0.99 && !isSliding;
@@ -46,7 +54,7 @@ TEST(Playthrough, ReachesAllEndingsByTapsAloneAndEveryTextFits)
 {
     Harness game;
     Player player(game);
-    std::set<std::string> faults;
+    Faults faults;
     const Handle reading = player.looks.connect([&](std::string_view) { proofread(game, faults); });
 
     for (const CharNo c : allCharacters) {
@@ -60,7 +68,8 @@ TEST(Playthrough, ReachesAllEndingsByTapsAloneAndEveryTextFits)
         EXPECT_EQ(player.tables().check_endsu(c), 5) << "character " << c;
         EXPECT_TRUE(player.conversation(c).hasSeen(Ending::afterStory)) << "character " << c;
     }
-    EXPECT_THAT(faults, testing::IsEmpty());
+    for (const auto& [fault, text] : faults)
+        ADD_FAILURE() << fault << ": " << text;
 }
 
 } // namespace

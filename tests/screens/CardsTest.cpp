@@ -59,7 +59,8 @@ TEST(Cards, EachHelpPageShowsOnceUnderAnOpenProfileAndAboveAllElse)
 
 TEST(Cards, APhotoGrowsToTheStagesCentreIsSharedAndClosesOnlyOnceGrown)
 {
-    Game game(shortStories({.device = DeviceProfile::ios, .edition = {.apiHost = "127.0.0.1:1"}}));
+    Game game(shortStories({.device = DeviceProfile::ios}));
+    game.edition.apiHost = "127.0.0.1:1";
     game.startAtHome();
     game.home().cards._tapPhoto({200, 300}, game.library.picture("TK_1_1"));
     EXPECT_EQ(game.node("PhotoDialog/photoContainer").stageBounds(), (Rect{25, 212.5, 350, 175}));
