@@ -9,6 +9,9 @@
 namespace lumo {
 namespace {
 
+/// A layout reports its ink with this much to spare.
+constexpr double inkMargin = 2;
+
 /// What is wrong with which field, and the first text that showed it.
 using Faults = std::map<std::string, std::string>;
 
@@ -35,7 +38,7 @@ void proofread(const Harness& game, Faults& faults)
             note("lacks a letter");
         // A tight box may cut into the air between the lines, so it is the letters' own height that must fit.
         Rect letters = field->textBounds();
-        const Rect ink = field->layout().inkBounds();
+        const Rect ink = field->layout().inkBounds().grown(-inkMargin);
         letters.y += ink.y;
         letters.height = ink.height;
         if (!field->localBounds().grown(1).contains(letters))
