@@ -7,19 +7,11 @@ namespace {
 constexpr double readingMs = 20000;
 constexpr int secondsBeforeEnding = 2;
 
-/// The frames of the input button.
-enum class InputLook { idle = 1, panelOpen = 2, waiting = 3, pictureComing = 4 };
-
 /// A child of the screen, moved up (-1) or down (1) to keep to the edge of a tall display.
 Clip& atEdge(Clip& child, int direction, const AppState& app)
 {
     child.moveBy({0, 1.0 * direction * app.edgeShift()});
     return child;
-}
-
-long long wholeSeconds(double ms)
-{
-    return static_cast<long long>(ms / 1000);
 }
 
 } // namespace
@@ -31,12 +23,11 @@ TalkScene::TalkScene(const GameContext& game, Rules& rules, Owner& owner)
     , owner_(owner)
     , point_gauge(place<PointGauge>("point_gauge", game, [this] { gaugeUpEnd(); }))
     , log_(game, *this, owner)
-    , meter_(clip("_header/hensin_meter"))
-    , bubble_(clip("saisoku_sita"))
-    , panel_(game, atEdge(clip("_menu"), 1, game.app), log_, meter_, [this](int reply) { onSelect(reply); })
+    , wait_(game, rules.engine, *this)
+    , panel_(
+          game, atEdge(clip("_menu"), 1, game.app), log_, wait_.meter(), [this](int reply) { onSelect(reply); })
     , gaugeDisplay_(point_gauge, log_.container(), child("haikei"))
     , warning_(game, *this)
-    , hearts_(game, *this, meter_, [this] { rules_.engine.hurry(loadingNo_); })
 {
     atEdge(clip("_header"), -1, game.app);
     atEdge(clip("saisoku_sita"), 1, game.app);
@@ -47,7 +38,7 @@ TalkScene::TalkScene(const GameContext& game, Rules& rules, Owner& owner)
     taps.addEventListener(child("_header/reset_btn"), [this] { _reset(); });
     taps.addEventListener(child("_menu/_under/_endingMenu/ending_btn"), [this] { _toEnding(); });
     taps.addEventListener(child("_menu/_under/_endingMenu/retry_btn"), [this] { _toRetry(); });
-    taps.addEventListener(input_btn, [this] { onInputBtn(); });
+    taps.addEventListener(child("_menu/input_btn"), [this] { onInputBtn(); });
 }
 
 void TalkScene::_start(CharNo c)
@@ -64,7 +55,7 @@ void TalkScene::_start(CharNo c)
     }
     point_gauge._start(story().points(), game_.tables.getMeterMAX(c));
     game_.save.setOnce(Flag::firstTalkSceneFlg);
-    hearts_.allow();
+    wait_.hearts().allow();
     if (!isWaiting())
         warnOfFatalReply();
 }
@@ -77,11 +68,10 @@ void TalkScene::_loop()
     point_gauge._loop();
     gaugeDisplay_._loop();
     _noticeMC.setVisible(owner_.isDispTalkSceneBadge(loadingNo_));
-    if (isWaiting()) {
+    if (isWaiting())
         hensin_check();
-        showTimeLeft();
-        hearts_._loop();
-    }
+    if (isWaiting())
+        wait_._loop();
     refreshInputButton();
 }
 
@@ -95,7 +85,7 @@ void TalkScene::_back()
 void TalkScene::putAway()
 {
     panel_.closeAtOnce();
-    bubble_.reset();
+    wait_.reset(loadingNo_);
     hide();
 }
 
@@ -105,7 +95,7 @@ void TalkScene::_remove()
     gemeOverCnt.reset();
     point_gauge.stopEffect();
     gaugeDisplay_.resetGaugeDisp();
-    hearts_.stopAll();
+    wait_.hearts().stopAll();
     warning_.hide();
 }
 
@@ -121,14 +111,13 @@ void TalkScene::_load(CharNo c)
     clip("haikei").gotoAndStop(c);
     panel_.closeAtOnce();
     gaugeDisplay_.resetGaugeDisp();
-    meter_.reset(game_.bitmapDataMaster.getFace(c));
-    bubble_.reset();
+    wait_.reset(c);
     log_.rebuild(c);
 
     if (story().hasUnread())
         nextTalk();
     if (isWaiting() && story().state() == StoryState::playing)
-        bubble_.showAtOnce();
+        wait_.resume();
     refreshInputButton();
 }
 
@@ -156,10 +145,8 @@ bool TalkScene::nextTalk()
     rules_.engine.notify_readed(loadingNo_);
     log_.writeCharTxt(story().shown(), MessageLog::Writing::live);
     warnOfFatalReply();
-    hearts_.refuse();
-    hearts_.stopAll();
+    wait_.end();
     closePanel();
-    bubble_.playOut();
     return true;
 }
 
@@ -177,19 +164,6 @@ void TalkScene::warnOfFatalReply()
     }
 }
 
-void TalkScene::showTimeLeft()
-{
-    if (!isWaiting() || story().state() != StoryState::playing)
-        return;
-    const ReplyEngine& engine = rules_.engine;
-    const long long remaining = wholeSeconds(engine.getHensinDelay(loadingNo_) - engine.waited(loadingNo_));
-    meter_._nokori_reload(remaining, wholeSeconds(engine.getHensinDelayMax(loadingNo_)));
-    if (remaining == 1)
-        hearts_.refuse();
-    if (remaining >= 0)
-        bubble_.setText(countdownText(remaining));
-}
-
 void TalkScene::stepGameOverWait()
 {
     // The app may have been closed between a fatal answer and its ending.
@@ -205,16 +179,15 @@ void TalkScene::stepGameOverWait()
 
 void TalkScene::refreshInputButton()
 {
-    const bool isPlaying = story().state() == StoryState::playing;
-    InputLook look = panel_.isUp() ? InputLook::panelOpen : InputLook::idle;
-    if (log_.hasPendingPicture())
-        look = InputLook::pictureComing;
-    else if (isWaiting() && isPlaying)
-        look = InputLook::waiting;
-    input_btn.gotoAndStop(static_cast<int>(look));
-    input_btn.child("reply_hint").setVisible(isPlaying);
-    input_btn.child("ending_hint")
-        .setVisible(story().state() == StoryState::ended || (story().isOver() && !gemeOverCnt));
+    using Look = InputButton::Look;
+    using Hint = InputButton::Hint;
+    const Look plain = panel_.isUp() ? Look::panelOpen : Look::idle;
+    if (story().state() != StoryState::playing)
+        inputButton_.show(plain, story().isOver() && !gemeOverCnt ? Hint::ending : Hint::none);
+    else if (log_.hasPendingPicture())
+        inputButton_.show(Look::pictureComing, Hint::reply);
+    else
+        inputButton_.show(isWaiting() ? Look::waiting : plain, Hint::reply);
 }
 
 void TalkScene::onBackBtn()
@@ -255,13 +228,12 @@ void TalkScene::onSelect(int reply)
     const bool isFinal = rules_.outcome.checkGameClear(c) || rules_.outcome.checkGameOver(c);
     log_.writeShuTxt(talk, MessageLog::Writing::live);
     warning_.fadeOut();
-    meter_.restart();
     closePanel();
     if (isFinal) {
         log_.kidoku();
         gemeOverCnt = 0;
     } else {
-        bubble_.playIn();
+        wait_.begin();
     }
     rules_.engine.notify_new_msg(c);
     if (story().state() == StoryState::fatal)
@@ -308,7 +280,7 @@ void TalkScene::closePanel()
         return;
     panel_.close();
     warning_.onPanelClosing();
-    hearts_.allow();
+    wait_.hearts().allow();
 }
 
 void TalkScene::gaugeUpEnd()

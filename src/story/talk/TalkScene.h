@@ -3,10 +3,10 @@
 #include "story/rules/Rules.h"
 #include "story/talk/BranchWarning.h"
 #include "story/talk/GaugeDisplay.h"
-#include "story/talk/HurryHearts.h"
+#include "story/talk/InputButton.h"
 #include "story/talk/PointGauge.h"
 #include "story/talk/ReplyPanel.h"
-#include "story/talk/WaitBubble.h"
+#include "story/talk/ReplyWait.h"
 
 namespace lumo {
 
@@ -57,7 +57,6 @@ private:
     /// Shows the next message; false when the story has none left.
     bool nextTalk();
     void warnOfFatalReply();
-    void showTimeLeft();
     void stepGameOverWait();
     void refreshInputButton();
 
@@ -77,16 +76,14 @@ private:
     /// Frames since the answer that ended the story; nothing unless its ending is about to start.
     std::optional<int> gemeOverCnt;
 
-    Clip& input_btn = clip("_menu/input_btn");
+    InputButton inputButton_{clip("_menu/input_btn")};
     Node& _noticeMC = child("_header/back_btn/_noticeMC");
     PointGauge& point_gauge;
     MessageLog log_;
-    WaitMeter meter_;
-    WaitBubble bubble_;
+    ReplyWait wait_;
     ReplyPanel panel_;
     GaugeDisplay gaugeDisplay_;
     BranchWarning warning_;
-    HurryHearts hearts_;
 };
 
 } // namespace lumo
