@@ -7,8 +7,10 @@
 namespace lumo {
 namespace {
 
-/// Backgrounds reach this far beyond the stage's sides; what is parked further out is never to be seen.
-constexpr double sideMargin = 100;
+/// Backgrounds reach this far beyond the stage; what is parked further out is never to be seen.
+constexpr double margin = 100;
+/// The picture stops this many pixels short of that, so that a background surely hides all that is under it.
+constexpr double edgePixels = 2;
 
 Rect fitted(Size content, const Rect& room)
 {
@@ -34,25 +36,27 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
 {
     const Size size = canvas.size();
     const bool isFresh = canvasSize_ != size;
-    if (!isFresh && revision_ == stage_.revision())
+    if (!isFresh && revision_ == stage_.revision() && isComplete())
         return {};
     canvasSize_ = size;
     revision_ = stage_.revision();
 
     const Matrix toPixels = view(size);
     const Rect whole{0, 0, size.width, size.height};
-    const Rect drawn
-        = toPixels.apply(Rect{-sideMargin, -Stage::height, Stage::width + 2 * sideMargin, 3 * Stage::height});
+    const Rect drawn = toPixels.apply(Rect{0, 0, Stage::width, Stage::height}.grown(margin)).grown(-edgePixels);
     const Rect visible = screenIn(size).intersected(drawn).roundedOut().intersected(whole);
     DrawList list = flatten(stage_.top(), toPixels, visible);
-    std::vector<Rect> regions = isFresh ? std::vector{visible} : changedRegions(painted_, list);
+    std::vector<Rect> regions
+        = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
     painted_ = std::move(list);
     if (regions.empty())
         return regions;
 
     canvas.beginFrame(toPixels.a);
-    if (isFresh)
+    if (isFresh) {
+        owed_.clear();
         canvas.clear(Colour{});
+    }
     for (const Rect& region : regions)
         paintRegion(canvas, region);
     canvas.endFrame();
@@ -71,7 +75,7 @@ Rect Renderer::screenIn(Size canvas) const
     return fitted(screen_, {0, 0, canvas.width, canvas.height});
 }
 
-void Renderer::paintRegion(Canvas& canvas, const Rect& region) const
+void Renderer::paintRegion(Canvas& canvas, const Rect& region)
 {
     canvas.pushClip(region);
     const auto cover = std::find_if(
@@ -94,7 +98,8 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region) const
             mask = item->mask.get();
             pushed = pushMasks(canvas, mask);
         }
-        canvas.draw(item->drawable, item->tint, item->alpha);
+        if (!canvas.draw(item->drawable, item->tint, item->alpha))
+            owed_.push_back(item->pixels);
     }
     popMasks();
     canvas.popClip();

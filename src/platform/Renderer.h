@@ -16,6 +16,8 @@ public:
 
     /// Brings the canvas up to date and gives the boxes of pixels that it painted; none when all is as it was.
     std::vector<Rect> paint(Canvas& canvas);
+    /// False while the canvas still owes a part of the picture, which another paint will bring.
+    bool isComplete() const { return owed_.empty(); }
     /// Has the next paint cover everything, as a new or resized canvas needs.
     void forget() { canvasSize_.reset(); }
 
@@ -24,13 +26,15 @@ public:
 
 private:
     Rect screenIn(Size canvas) const;
-    void paintRegion(Canvas& canvas, const Rect& region) const;
+    void paintRegion(Canvas& canvas, const Rect& region);
 
     const Stage& stage_;
     Size screen_;
     std::optional<Size> canvasSize_;
     std::uint64_t revision_ = 0;
     DrawList painted_;
+    /// Where the canvas has put something off until the next paint.
+    std::vector<Rect> owed_;
 };
 
 } // namespace lumo

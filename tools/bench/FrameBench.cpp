@@ -12,7 +12,7 @@ void stillFrame(benchmark::State& state)
 {
     Harness game({.device = DeviceProfile::android});
     game.frames(framesToSettle);
-    game.paint();
+    game.paintCompletely();
     for (auto _ : state) {
         // As after a change that turns out not to be seen, the worst case of a still picture.
         game.stage.invalidate();
@@ -27,7 +27,7 @@ void wholeFrame(benchmark::State& state)
 {
     Harness game({.device = DeviceProfile::android});
     game.frames(framesToSettle);
-    game.paint();
+    game.paintCompletely();
     for (auto _ : state) {
         game.renderer.forget();
         game.paint();

@@ -6,6 +6,8 @@
 namespace lumo {
 namespace {
 
+constexpr double gradientSamples = 192;
+
 PatternPtr createGradient(const Paint& paint, const Rect& box)
 {
     const Point centre = box.centre();
@@ -24,24 +26,40 @@ PatternPtr createGradient(const Paint& paint, const Rect& box)
         centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y));
 }
 
+/// A small picture of a gradient, set to stretch over the box: far quicker than working out every pixel.
+PatternPtr sampled(cairo_pattern_t* gradient, const Rect& box)
+{
+    cairo_matrix_t toSamples;
+    cairo_matrix_init_scale(&toSamples, gradientSamples / box.width, gradientSamples / box.height);
+    cairo_matrix_translate(&toSamples, -box.x, -box.y);
+    const SurfacePtr samples = createSurface({gradientSamples, gradientSamples});
+    const CairoPtr cairo(cairo_create(samples.get()));
+    cairo_set_matrix(cairo.get(), &toSamples);
+    cairo_set_source(cairo.get(), gradient);
+    cairo_paint(cairo.get());
+
+    PatternPtr pattern(cairo_pattern_create_for_surface(samples.get()));
+    cairo_pattern_set_matrix(pattern.get(), &toSamples);
+    cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    return pattern;
+}
+
 void setPaint(cairo_t* cairo, const Paint& paint, const Rect& box, const ColourTransform& tint, double alpha)
 {
-    const auto shade = [&](const Paint::Stop& stop) {
-        Colour colour = tint.apply(stop.colour);
-        colour.alpha *= alpha;
-        return colour;
-    };
+
     if (!paint.isGradient()) {
-        setColour(cairo, shade(paint.stops.front()));
+        setColour(cairo, shaded(paint.stops.front().colour, tint, alpha));
         return;
     }
     const PatternPtr gradient = createGradient(paint, box);
     for (const Paint::Stop& stop : paint.stops) {
-        const Colour colour = shade(stop);
+        const Colour colour = shaded(stop.colour, tint, alpha);
         cairo_pattern_add_color_stop_rgba(
             gradient.get(), stop.offset, colour.red, colour.green, colour.blue, colour.alpha);
     }
-    cairo_set_source(cairo, gradient.get());
+    const bool isLarge = std::min(box.width, box.height) > gradientSamples;
+    cairo_set_source(cairo, isLarge ? sampled(gradient.get(), box).get() : gradient.get());
 }
 
 } // namespace
@@ -69,6 +87,13 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface)
     if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &bytes))
         throw std::runtime_error(std::string("cannot encode a PNG: ") + cairo_status_to_string(status));
     return bytes;
+}
+
+Colour shaded(const Colour& colour, const ColourTransform& tint, double alpha)
+{
+    Colour result = tint.apply(colour);
+    result.alpha *= alpha;
+    return result;
 }
 
 void transform(cairo_t* cairo, const Matrix& matrix)

@@ -34,6 +34,7 @@ SurfacePtr createSurface(Size pixels);
 Size sizeOf(cairo_surface_t* surface);
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
 
+Colour shaded(const Colour& colour, const ColourTransform& tint, double alpha);
 void transform(cairo_t* cairo, const Matrix& matrix);
 void setColour(cairo_t* cairo, const Colour& colour);
 void addPath(cairo_t* cairo, const Path& path);

@@ -8,6 +8,33 @@ namespace {
 /// Anything squeezed to less than this many pixels a point cannot be seen, and would upset Cairo.
 constexpr double smallestScale = 1e-3;
 
+/// A box with a downward gradient is filled as flat bands, which costs no more than one flat colour.
+constexpr double mostBands = 512;
+
+bool isPlainBox(const Figure& figure, const Matrix& matrix)
+{
+    return figure.path.isRectangle() && figure.stroke.isNone() && matrix.isUpright();
+}
+
+bool runsDownward(const Paint& gradient)
+{
+    return gradient.spread == Paint::Spread::linear && gradient.angle == 90;
+}
+
+Colour colourAt(const Paint& gradient, double offset)
+{
+    const auto next = std::ranges::lower_bound(gradient.stops, offset, {}, &Paint::Stop::offset);
+    if (next == gradient.stops.begin())
+        return next->colour;
+    const Paint::Stop& last = *std::prev(next);
+    if (next == gradient.stops.end())
+        return last.colour;
+    const double t = (offset - last.offset) / (next->offset - last.offset);
+    const auto mix
+        = [&](double Colour::*channel) { return std::lerp(last.colour.*channel, next->colour.*channel, t); };
+    return {mix(&Colour::red), mix(&Colour::green), mix(&Colour::blue), mix(&Colour::alpha)};
+}
+
 bool isDegenerate(const Matrix& matrix)
 {
     return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) < smallestScale * smallestScale;
@@ -77,27 +104,29 @@ void CairoCanvas::clear(const Colour& colour)
     cairo_paint(cairo_.get());
 }
 
-void CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
+bool CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
 {
     if (isDegenerate(drawable.matrix))
-        return;
-    // Flat colour is quicker to fill than to copy; gradients, text and pictures are the other way round.
+        return true;
+    // Flat colour is quicker to fill than to copy, and so is any figure that is turned; the rest is copied.
     const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
-    if (figure && !figure->fill.isGradient())
+    bool isFinal = true;
+    if (figure && (!figure->fill.isGradient() || !drawable.matrix.isUpright()))
         drawFigure(*figure, drawable.matrix, tint, alpha);
+    else if (figure && isPlainBox(*figure, drawable.matrix) && runsDownward(figure->fill))
+        drawBands(figure->fill, drawable.matrix.apply(figure->box), tint, alpha);
     else
-        drawRaster(drawable, tint, alpha);
+        isFinal = drawRaster(drawable, tint, alpha);
     cairo_identity_matrix(cairo_.get());
+    return isFinal;
 }
 
 void CairoCanvas::drawFigure(
     const Figure& figure, const Matrix& matrix, const ColourTransform& tint, double alpha)
 {
     cairo_t* cairo = cairo_.get();
-    if (figure.path.isRectangle() && figure.stroke.isNone() && matrix.isUpright()) {
-        Colour colour = tint.apply(figure.fill.stops.front().colour);
-        colour.alpha *= alpha;
-        setColour(cairo, colour);
+    if (isPlainBox(figure, matrix)) {
+        setColour(cairo, shaded(figure.fill.stops.front().colour, tint, alpha));
         addSnappedBox(cairo, matrix.apply(figure.box));
         cairo_fill(cairo);
     } else {
@@ -106,23 +135,46 @@ void CairoCanvas::drawFigure(
     }
 }
 
-void CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
+void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const ColourTransform& tint, double alpha)
+{
+    cairo_t* cairo = cairo_.get();
+    Point clipFrom;
+    Point clipTo;
+    cairo_clip_extents(cairo, &clipFrom.x, &clipFrom.y, &clipTo.x, &clipTo.y);
+    const double top = std::round(box.y);
+    const double bottom = std::round(box.bottom());
+    const double band = std::ceil(box.height / mostBands);
+    for (double y = top + std::max(0.0, std::floor((clipFrom.y - top) / band)) * band;
+         y < std::min(bottom, clipTo.y); y += band) {
+        setColour(cairo, shaded(colourAt(gradient, (y + band / 2 - top) / box.height), tint, alpha));
+        addSnappedBox(cairo, {box.x, y, box.width, std::min(band, bottom - y)});
+        cairo_fill(cairo);
+    }
+}
+
+bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
 {
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
     const Size wanted
         = wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
-    cairo_surface_t* raster = rasters_.get(drawable.content, wanted, tint);
+    const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint);
+    if (!raster)
+        return false;
     const Size size = sizeOf(raster);
 
-    Rect target = ink;
+    cairo_t* cairo = cairo_.get();
     if (matrix.isUpright()) {
         const Point corner = matrix.apply(Point{ink.x, ink.y});
-        target = {std::round(corner.x), std::round(corner.y), wanted.width, wanted.height};
+        const Rect target{std::round(corner.x), std::round(corner.y), wanted.width, wanted.height};
+        paintStretched(cairo, raster, {0, 0, size.width, size.height}, target, alpha);
     } else {
-        transform(cairo_.get(), matrix);
+        transform(cairo, matrix * Matrix{ink.width / size.width, 0, 0, ink.height / size.height, ink.x, ink.y});
+        cairo_set_source_surface(cairo, raster, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(cairo, alpha);
     }
-    paintStretched(cairo_.get(), raster, {0, 0, size.width, size.height}, target, alpha);
+    return isFinal;
 }
 
 } // namespace lumo

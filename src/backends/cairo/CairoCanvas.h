@@ -22,11 +22,12 @@ public:
     void pushClip(std::span<const Placed<Figure>> outlines) override;
     void popClip() override;
     void clear(const Colour& colour) override;
-    void draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override;
+    bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override;
 
 private:
     void drawFigure(const Figure& figure, const Matrix& matrix, const ColourTransform& tint, double alpha);
-    void drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha);
+    void drawBands(const Paint& gradient, const Rect& box, const ColourTransform& tint, double alpha);
+    bool drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha);
 
     SurfacePtr surface_;
     CairoPtr cairo_;

@@ -18,6 +18,9 @@ constexpr double mostShrink = 2.2;
 constexpr double backdropZoom = 1.5;
 constexpr double backdropArea = 640 * 640;
 
+/// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
+constexpr std::chrono::milliseconds timePerFrame{6};
+
 double area(Size size)
 {
     return size.width * size.height;
@@ -69,8 +72,12 @@ Size wholePixels(double width, double height)
 
 void RasterCache::beginFrame(double pixelsPerPoint)
 {
-    if (pixelsPerPoint != pixelsPerPoint_)
+    timeLeft_ = timePerFrame;
+    if (pixelsPerPoint != pixelsPerPoint_) {
+        // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
+        timeLeft_ = std::chrono::hours(1);
+    }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
 }
@@ -79,33 +86,59 @@ void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
 
-    std::vector<std::pair<std::uint64_t, double>> uses;
+    const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
+    // A small picture takes as long to make again as a large one, and frees next to nothing.
+    const auto staleness = [&](const Raster& raster) {
+        return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn);
+    };
+    std::vector<Raster*> rasters;
     double excess
         = -std::clamp(budgetPerScaleSquared * pixelsPerPoint_ * pixelsPerPoint_, smallestBudget, largestBudget);
-    for (const auto& [drawable, entry] : entries_) {
-        for (const Raster& raster : entry.rasters)
-            excess += uses.emplace_back(raster.usedOn, pixelsOf(raster.plain) + pixelsOf(raster.tinted)).second;
+    for (auto& [drawable, entry] : entries_) {
+        for (Raster& raster : entry.rasters)
+            excess += weight(*rasters.emplace_back(&raster));
     }
     if (excess <= 0)
         return;
 
-    std::ranges::sort(uses);
-    std::uint64_t keepFrom = 0;
-    for (auto use = uses.begin(); use != uses.end() && excess > 0; ++use) {
-        keepFrom = std::min(use->first + 1, frame_);
-        excess -= use->second;
+    std::ranges::sort(rasters, std::greater(), [&](const Raster* raster) { return staleness(*raster); });
+    for (Raster* raster : rasters) {
+        if (excess <= 0 || raster->usedOn == frame_)
+            break;
+        excess -= weight(*raster);
+        *raster = {};
     }
     for (auto& [drawable, entry] : entries_)
-        std::erase_if(entry.rasters, [keepFrom](const Raster& raster) { return raster.usedOn < keepFrom; });
+        std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.plain; });
 }
 
-cairo_surface_t* RasterCache::get(
+RasterCache::Pixels RasterCache::get(
     const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint)
+{
+    Entry& entry = entryOf(drawable);
+    const Size best = bestSize(*drawable, wanted);
+    const Size size = sizeForNow(entry, *drawable, best);
+    Raster* raster = nearest(entry, size);
+    if (timeLeft_.count() > 0 || !dynamic_cast<const Picture*>(drawable.get())) {
+        const auto start = std::chrono::steady_clock::now();
+        raster = &exactly(entry, *drawable, size);
+        timeLeft_ -= std::chrono::steady_clock::now() - start;
+    }
+    if (!raster)
+        return {nullptr, false};
+    return {pixels(*raster, tint), sizeOf(raster->plain.get()) == best};
+}
+
+RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
 {
     Entry& entry = entries_[drawable.get()];
     if (entry.drawable.expired())
         entry = {drawable, {}, {}, 0};
-    Raster& raster = choose(entry, *drawable, wanted);
+    return entry;
+}
+
+cairo_surface_t* RasterCache::pixels(Raster& raster, const ColourTransform& tint) const
+{
     raster.usedOn = frame_;
     if (tint == ColourTransform{})
         return raster.plain.get();
@@ -116,34 +149,51 @@ cairo_surface_t* RasterCache::get(
     return raster.tinted.get();
 }
 
-RasterCache::Raster& RasterCache::choose(Entry& entry, const Drawable& drawable, Size wanted)
+Size RasterCache::bestSize(const Drawable& drawable, Size wanted) const
 {
-    const Rect ink = drawable.inkBounds();
-    const Size natural = wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+    const Size natural = naturalSize(drawable);
     const bool isBackdrop = area(wanted) > area(natural) * backdropZoom * backdropZoom
         && area(wanted) > backdropArea * pixelsPerPoint_ * pixelsPerPoint_;
-    if (isBackdrop)
-        return exactly(entry, drawable, natural);
-    if (entry.rasters.empty())
-        return exactly(entry, drawable, wanted);
+    return isBackdrop ? natural : wanted;
+}
 
-    const auto ratio
-        = [wanted](const Raster& raster) { return std::sqrt(pixelsOf(raster.plain) / area(wanted)); };
-    const auto isExact = [wanted](const Raster& raster) { return sizeOf(raster.plain.get()) == wanted; };
-    const bool hasSettled = entry.stretchedTo == wanted && entry.stretchedOn != frame_;
-    if (hasSettled || std::ranges::any_of(entry.rasters, isExact))
-        return exactly(entry, drawable, wanted);
-    entry.stretchedTo = wanted;
-    entry.stretchedOn = frame_;
+Size RasterCache::naturalSize(const Drawable& drawable) const
+{
+    const Rect ink = drawable.inkBounds();
+    return wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+}
 
-    Raster& nearest = *std::ranges::min_element(
-        entry.rasters, {}, [&](const Raster& raster) { return std::abs(std::log(ratio(raster))); });
-    if (ratio(nearest) >= 1 / mostStretch && ratio(nearest) <= mostShrink)
-        return nearest;
+Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) const
+{
+    const Raster* closest = nearest(entry, best);
+    const bool hasSettled = entry.stretchedTo == best && entry.stretchedOn != frame_;
+    if (!closest || hasSettled || sizeOf(closest->plain.get()) == best)
+        return best;
+    // Of several sizes in one frame the first settles first, then the next.
+    if (entry.stretchedOn != frame_) {
+        entry.stretchedTo = best;
+        entry.stretchedOn = frame_;
+    }
+
+    const auto serves = [best](Size size) {
+        const double ratio = std::sqrt(area(size) / area(best));
+        return ratio >= 1 / mostStretch && ratio <= mostShrink;
+    };
     // Something that grows most likely comes to rest at its natural size.
-    const bool naturalServes = area(wanted) <= area(natural) * mostStretch * mostStretch
-        && area(wanted) * mostShrink * mostShrink >= area(natural);
-    return exactly(entry, drawable, naturalServes ? natural : wanted);
+    for (const Size candidate : {sizeOf(closest->plain.get()), naturalSize(drawable)}) {
+        if (serves(candidate))
+            return candidate;
+    }
+    return best;
+}
+
+RasterCache::Raster* RasterCache::nearest(Entry& entry, Size size)
+{
+    const auto found = std::ranges::min_element(entry.rasters, {}, [size](const Raster& raster) {
+        const Size own = sizeOf(raster.plain.get());
+        return std::abs(std::log(own.width / size.width)) + std::abs(std::log(own.height / size.height));
+    });
+    return found == entry.rasters.end() ? nullptr : &*found;
 }
 
 RasterCache::Raster& RasterCache::exactly(Entry& entry, const Drawable& drawable, Size size)
@@ -178,8 +228,8 @@ void RasterCache::paintSlices(cairo_t* cairo, const SlicedPicture& sliced, Size 
 {
     const Size natural = sliced.picture->size();
     const Rect& grid = sliced.grid;
-    cairo_surface_t* source = get(
-        sliced.picture, wholePixels(natural.width * pixelsPerPoint_, natural.height * pixelsPerPoint_), {});
+    cairo_surface_t* source
+        = pixels(exactly(entryOf(sliced.picture), *sliced.picture, naturalSize(*sliced.picture)), {});
 
     const auto columns = [&](double pixels, double points) {
         return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);

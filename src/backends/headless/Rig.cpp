@@ -182,9 +182,16 @@ std::vector<Rect> Rig::paint()
     return renderer.paint(*canvas_);
 }
 
+void Rig::paintCompletely()
+{
+    do
+        paint();
+    while (!renderer.isComplete());
+}
+
 std::uint32_t Rig::pixelAt(Point position)
 {
-    paint();
+    paintCompletely();
     const Point at = renderer.view(screen_).apply(position);
     if (!Rect{0, 0, screen_.width, screen_.height}.contains(at))
         throw std::out_of_range("that point is off the screen");
@@ -198,7 +205,7 @@ std::uint32_t Rig::pixelAt(Point position)
 
 std::vector<std::uint8_t> Rig::png()
 {
-    paint();
+    paintCompletely();
     return encodePng(canvas_->surface());
 }
 

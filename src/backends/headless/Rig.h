@@ -51,8 +51,10 @@ public:
     void tap(std::string_view pattern);
     void tapAt(Point position);
 
-    /// Brings the picture up to date and gives the boxes of pixels that it painted.
+    /// Paints as a window does after a tick, and gives the boxes of pixels that it painted.
     std::vector<Rect> paint();
+    /// Paints until every picture is there, and sharp.
+    void paintCompletely();
     /// 0xRRGGBB of the up-to-date picture at a stage point.
     std::uint32_t pixelAt(Point position);
     std::vector<std::uint8_t> png();

@@ -108,9 +108,11 @@ DrawList flatten(const Node& root, const Matrix& toPixels, const Rect& visible)
     return list;
 }
 
-std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after)
+std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also)
 {
     std::vector<Rect> regions;
+    for (const Rect& region : also)
+        addRegion(regions, region);
     // Items that keep their look and their order are matched up; every other one, old or new, is a change.
     auto unmatched = before.begin();
     for (const DrawItem& item : after) {

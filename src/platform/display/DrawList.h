@@ -29,7 +29,7 @@ using DrawList = std::vector<DrawItem>;
 /// Lists what can be seen of `root` inside the box `visible`, which is in pixels.
 DrawList flatten(const Node& root, const Matrix& toPixels, const Rect& visible);
 
-/// A few boxes, none overlapping another, outside which the two lists paint the same.
-std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after);
+/// A few boxes, none overlapping another, which hold `also` and outside which the two lists paint the same.
+std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also);
 
 } // namespace lumo

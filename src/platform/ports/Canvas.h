@@ -34,7 +34,9 @@ public:
 
     /// Fills the clip with one colour.
     virtual void clear(const Colour& colour) = 0;
-    virtual void draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) = 0;
+    /// False when, to keep the frame short, it has drawn it roughly or not at all, and wants to be asked again.
+    [[nodiscard]] virtual bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
+        = 0;
 };
 
 } // namespace lumo
