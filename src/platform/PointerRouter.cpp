@@ -3,8 +3,6 @@
 #include "platform/Stage.h"
 #include "platform/display/TextField.h"
 
-#include <ranges>
-
 namespace lumo {
 namespace {
 
@@ -20,8 +18,8 @@ Node* hit(Node& node, Point point)
             return nullptr;
         return dynamic_cast<TextField*>(&node) ? &node : node.parent();
     }
-    for (const auto& child : container->children() | std::views::reverse) {
-        if (Node* target = hit(*child, point))
+    for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
+        if (Node* target = hit(**child, point))
             return node.input() == Input::asOne ? &node : target;
     }
     return container->hitArea() && container->hitArea()->coversStagePoint(point) ? &node : nullptr;
@@ -87,8 +85,8 @@ void PointerRouter::touch(Node* target)
     };
     for (const auto& node : before)
         notifyUnless(node, now, pointer::leave);
-    for (const auto& node : now | std::views::reverse)
-        notifyUnless(node, before, pointer::enter);
+    for (auto node = now.rbegin(); node != now.rend(); ++node)
+        notifyUnless(*node, before, pointer::enter);
 }
 
 } // namespace lumo

@@ -13,7 +13,7 @@ void stillFrame(benchmark::State& state)
     Harness game({.device = DeviceProfile::android});
     game.frames(framesToSettle);
     game.paintCompletely();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // As after a change that turns out not to be seen, the worst case of a still picture.
         game.stage.invalidate();
         if (!game.paint().empty())
@@ -28,7 +28,7 @@ void wholeFrame(benchmark::State& state)
     Harness game({.device = DeviceProfile::android});
     game.frames(framesToSettle);
     game.paintCompletely();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.renderer.forget();
         game.paint();
     }

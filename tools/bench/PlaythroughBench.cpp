@@ -23,7 +23,7 @@ double residentMegabytes()
 /// Every frame of a playthrough to all 36 endings: the tap before it, if any, its tick and its paint.
 void playthrough(benchmark::State& state, DeviceProfile device)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Harness game({.device = device, .screen = {1080, 2340}});
         Player player(game);
         std::vector<double> frameMs;

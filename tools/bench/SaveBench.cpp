@@ -33,7 +33,7 @@ void lateGameFlush(benchmark::State& state)
     const TemporaryDirectory folder;
     Harness game({.dataDir = folder.path()});
     game.restart(playToTheEnd);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!game.poke("review", 1))
             state.SkipWithError("the flush failed");
     }

@@ -71,7 +71,7 @@ private:
 /// that no text is found already shaped.
 BENCHMARK_DEFINE_F(LongTalk, opening)(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game->home().talk._tapList(1);
         frame();
 
@@ -92,7 +92,7 @@ BENCHMARK_DEFINE_F(LongTalk, scrolling)(benchmark::State& state)
     openTalk();
     PointerRouter& pointer = game->stage.pointer();
     int count = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // Each stroke is followed by as many frames of its fling.
         const int step = count % (2 * framesPerStroke);
         const bool isDownward = count++ / (2 * framesPerStroke * strokesPerSweep) % 2 == 0;
@@ -120,7 +120,7 @@ BENCHMARK_DEFINE_F(LongTalk, heartsInFlight)(benchmark::State& state)
     };
     for (int warmUp = 0; warmUp < flightFrames + hearts; ++warmUp)
         tapAndDraw();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         tapAndDraw();
     state.counters["hearts"] = static_cast<double>(game->findAll("saisokuHeart").size());
 }

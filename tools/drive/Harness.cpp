@@ -25,6 +25,7 @@ Harness::~Harness()
     kill();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the check takes this for the program's main.
 Main& Harness::main()
 {
     if (!main_)

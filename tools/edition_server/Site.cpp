@@ -54,7 +54,7 @@ Fields acceptedValues(Fields query)
 Site::Site(const fs::path& folder)
 {
     const auto serve = [this](const fs::path& file) {
-        const std::string path = "/static/" + file.filename().string();
+        std::string path = "/static/" + file.filename().string();
         files_[path] = {found, typeOf(file), readFile(file)};
         return path;
     };

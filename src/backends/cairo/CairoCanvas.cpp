@@ -144,8 +144,9 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
     const double top = std::round(box.y);
     const double bottom = std::round(box.bottom());
     const double band = std::ceil(box.height / mostBands);
-    for (double y = top + std::max(0.0, std::floor((clipFrom.y - top) / band)) * band;
-         y < std::min(bottom, clipTo.y); y += band) {
+    const int first = static_cast<int>(std::clamp((clipFrom.y - top) / band, 0.0, mostBands));
+    for (int i = first; top + i * band < std::min(bottom, clipTo.y); ++i) {
+        const double y = top + i * band;
         setColour(cairo, shaded(colourAt(gradient, (y + band / 2 - top) / box.height), tint, alpha));
         addSnappedBox(cairo, {box.x, y, box.width, std::min(band, bottom - y)});
         cairo_fill(cairo);

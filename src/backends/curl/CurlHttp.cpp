@@ -20,7 +20,7 @@ struct Request : Subscription {
 /// The user's own exceptions to the proxy, and this machine, which no proxy can reach.
 std::string hostsWithoutProxy()
 {
-    const std::string loopback = "localhost,127.0.0.1,::1";
+    std::string loopback = "localhost,127.0.0.1,::1";
     for (const char* name : {"no_proxy", "NO_PROXY"}) {
         if (const char* hosts = std::getenv(name))
             return std::string_view(hosts) == "*" ? hosts : loopback + "," + hosts;

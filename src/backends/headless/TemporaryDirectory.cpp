@@ -23,7 +23,7 @@ TemporaryDirectory::~TemporaryDirectory()
 
 fs::path TemporaryDirectory::write(const fs::path& name, std::string_view content) const
 {
-    const fs::path file = path_ / name;
+    fs::path file = path_ / name;
     fs::create_directories(file.parent_path());
     if (!(std::ofstream(file, std::ios::binary) << content << std::flush))
         throw std::runtime_error("cannot write " + file.string());

@@ -284,7 +284,7 @@ std::string ClipReader::readMarkup(const XmlElement& source) const
         } else if (part.tag() == "span") {
             std::string inner = readMarkup(part);
             if (part.flag("bold").value_or(false))
-                inner = "<b>" + inner + "</b>";
+                inner.insert(0, "<b>").append("</b>");
             const auto colour = part.read("fill", [this](const auto& text) { return theme_.colour(text); });
             markup += colour ? fontTag(*colour) + inner + "</font>" : inner;
             part.rejectUnread();

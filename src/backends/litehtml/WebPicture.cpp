@@ -35,7 +35,8 @@ public:
         auto* target = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
         const int channels = gdk_pixbuf_get_n_channels(pixbuf);
         for (int y = 0; target && y < size_.height; ++y) {
-            const guint8* pixel = gdk_pixbuf_read_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
+            const guint8* pixel
+                = gdk_pixbuf_read_pixels(pixbuf) + std::ptrdiff_t{y} * gdk_pixbuf_get_rowstride(pixbuf);
             for (int x = 0; x < size_.width; ++x, pixel += channels) {
                 const std::uint32_t alpha = channels == 4 ? pixel[3] : 0xFF;
                 const auto premultiplied = [&](int channel) { return pixel[channel] * alpha / 0xFF; };

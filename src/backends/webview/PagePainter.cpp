@@ -42,6 +42,7 @@ pid_t spawn(std::vector<std::string> arguments, const MemoryFile& input, const M
     if (!input.isWhole() || !output.isWhole())
         return 0;
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -1,7 +1,7 @@
 #include "backends/webview/PaintedPage.h"
 
+#include <algorithm>
 #include <cstring>
-#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -77,11 +77,9 @@ private:
 
 const std::string* PaintedPage::linkAt(Point point) const
 {
-    for (const PageLink& link : links | std::views::reverse) {
-        if (link.box.contains(point))
-            return &link.url;
-    }
-    return nullptr;
+    const auto topmost = std::find_if(
+        links.rbegin(), links.rend(), [point](const PageLink& link) { return link.box.contains(point); });
+    return topmost == links.rend() ? nullptr : &topmost->url;
 }
 
 bool PaintedPage::write(std::FILE* file) const

@@ -163,7 +163,7 @@ void MySoundManager::resetBGM(std::string_view id)
     withSound(music_, id, &MySound::_reset_vol);
 }
 
-void MySoundManager::add(Table& table, const std::string& id, MySound::Settings settings)
+void MySoundManager::add(Table& table, const std::string& id, MySound::Settings&& settings)
 {
     if (!id.empty())
         table.try_emplace(id, audio_, std::move(settings), [this] { stopBGM(); });

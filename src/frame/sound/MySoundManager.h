@@ -60,7 +60,7 @@ public:
 private:
     using Table = std::map<std::string, MySound, std::less<>>;
 
-    void add(Table& table, const std::string& id, MySound::Settings settings);
+    void add(Table& table, const std::string& id, MySound::Settings&& settings);
 
     Audio& audio_;
     Table effects_;

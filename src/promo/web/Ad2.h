@@ -10,7 +10,7 @@ struct Context;
 
 /// A slot that shows a page of the edition's server. It reloads on a one-second timer, tries again after a
 /// failure, and keeps out of the overlays' way.
-class Ad2 : public AdSlot {
+class Ad2 final : public AdSlot {
 public:
     /// The page is shown; it is hidden or has failed; one of its links was opened.
     enum class Event { DISPLAY_OK, DISPLAY_NG, CLICK };

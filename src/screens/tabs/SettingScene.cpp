@@ -26,8 +26,8 @@ SettingScene::SettingScene(const GameContext& game, Owner& owner)
     bind("_Container/soudan_btn", &SettingScene::_soudan);
     bind("_header/priBtn", &SettingScene::_pri_btn);
 
-    keepToTop(_Container);
-    _Container.child("soudan_btn").hide();
+    keepToTop(_container);
+    _container.child("soudan_btn").hide();
     push_btn.setVisible(!game.device.facts().isIOS());
     review_btn.setVisible(!game.save.isSet(Flag::review));
 }
@@ -55,7 +55,7 @@ void SettingScene::_start_adRectan()
     const bool hasAds = game_.adManager.sinsaCheck();
     _waku11.setVisible(hasAds);
     if (hasAds)
-        game_.ads.ad_450_375._start_no_reload(&_Container.child("_rect"));
+        game_.ads.ad_450_375._start_no_reload(&_container.child("_rect"));
 }
 
 void SettingScene::showSwitches()

@@ -38,12 +38,12 @@ private:
     void click() { game_.soundMaster.playSE("click"); }
 
     Owner& owner_;
-    Clip& _Container = clip("_Container");
-    Node& review_btn = _Container.child("review_btn");
-    Clip& push_btn = _Container.clip("push_btn");
-    Clip& sound_btn = _Container.clip("sound_btn");
+    Clip& _container = clip("_Container");
+    Node& review_btn = _container.child("review_btn");
+    Clip& push_btn = _container.clip("push_btn");
+    Clip& sound_btn = _container.clip("sound_btn");
     /// The frame around the ad.
-    Node& _waku11 = _Container.child("_waku11");
+    Node& _waku11 = _container.child("_waku11");
 };
 
 } // namespace lumo

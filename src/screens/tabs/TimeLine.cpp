@@ -2,7 +2,7 @@
 
 #include "screens/tabs/TimeLineBox.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace lumo {
 namespace {
@@ -23,7 +23,9 @@ void TimeLine::_load()
 {
     markPostsSeen();
     _reset();
-    for (const TimeLineEntry& entry : game_.save.posts() | std::views::reverse) {
+    std::vector<TimeLineEntry> newestFirst = game_.save.posts();
+    std::ranges::reverse(newestFirst);
+    for (const TimeLineEntry& entry : newestFirst) {
         if (entry.c == TimeLineBox::advert)
             continue;
         const auto box = std::make_shared<TimeLineBox>(game_, *myScroll_);
