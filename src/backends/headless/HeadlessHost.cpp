@@ -10,7 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Ample for a local server on a busy machine, and all that a silent one can cost for each request.
-constexpr auto patiencePerRequest = 1500ms;
+constexpr auto patiencePerRequest = 3s;
 constexpr auto pollInterval = 200us;
 
 } // namespace
@@ -94,7 +94,7 @@ void HeadlessHost::record(Signal<const std::string&>& source, EventKind kind)
 void HeadlessHost::pollOutside()
 {
     outside_->poll();
-    while (outside_->isBusy() && patience_ > 0s && !device.exitCode) {
+    while ((outside_->isPainting() || (outside_->isBusy() && patience_ > 0s)) && !device.exitCode) {
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(pollInterval);
         patience_ -= std::chrono::steady_clock::now() - start;

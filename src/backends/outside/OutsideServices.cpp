@@ -59,7 +59,12 @@ void OutsideServices::poll()
 
 bool OutsideServices::isBusy() const
 {
-    return backends_->http.isBusy() || backends_->painter.isBusy();
+    return backends_->http.isBusy() || isPainting();
+}
+
+bool OutsideServices::isPainting() const
+{
+    return backends_->painter.isBusy();
 }
 
 } // namespace lumo

@@ -28,6 +28,8 @@ public:
     void poll();
     /// True while something is under way that takes real time: a request on the network, a page being drawn.
     bool isBusy() const;
+    /// True while a page is being drawn, which ends within a time limit of its own.
+    bool isPainting() const;
 
     /// Every address that the app or a web view asks for, also one that fails at once.
     Signal<const std::string&> requested;
