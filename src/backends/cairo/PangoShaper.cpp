@@ -10,6 +10,7 @@ namespace {
 
 template <typename T>
 using ObjectPtr = std::unique_ptr<T, Releaser<g_object_unref>>;
+using AttributeListPtr = std::unique_ptr<PangoAttrList, Releaser<pango_attr_list_unref>>;
 
 /// Expired layouts are swept out of the cache whenever it has grown by this many.
 constexpr std::size_t sweepInterval = 512;
@@ -100,8 +101,29 @@ public:
     PangoAttrList* list() const { return list_.get(); }
 
 private:
-    std::unique_ptr<PangoAttrList, Releaser<pango_attr_list_unref>> list_{pango_attr_list_new()};
+    AttributeListPtr list_{pango_attr_list_new()};
 };
+
+/// Pango never breaks a word that is kept whole, not even one that is wider than the box.
+void breakOverlongWords(PangoLayout* layout)
+{
+    const AttributeListPtr attributes(pango_attr_list_copy(pango_layout_get_attributes(layout)));
+    bool hasOverlong = false;
+    for (const GSList* link = pango_layout_get_lines_readonly(layout); link; link = link->next) {
+        auto* line = static_cast<PangoLayoutLine*>(link->data);
+        PangoRectangle extent;
+        pango_layout_line_get_extents(line, nullptr, &extent);
+        if (extent.width <= pango_layout_get_width(layout))
+            continue;
+        PangoAttribute* breakable = pango_attr_allow_breaks_new(true);
+        breakable->start_index = static_cast<guint>(line->start_index);
+        breakable->end_index = static_cast<guint>(line->start_index + line->length);
+        pango_attr_list_change(attributes.get(), breakable);
+        hasOverlong = true;
+    }
+    if (hasOverlong)
+        pango_layout_set_attributes(layout, attributes.get());
+}
 
 ObjectPtr<PangoLayout> setLines(PangoContext* context, const std::vector<TextRun>& runs, const TextStyle& style,
     std::optional<double> maxWidth)
@@ -135,6 +157,8 @@ ObjectPtr<PangoLayout> setLines(PangoContext* context, const std::vector<TextRun
     pango_layout_set_auto_dir(layout.get(), false);
     pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     pango_layout_set_attributes(layout.get(), attributes.list());
+    if (maxWidth && style.fit == TextFit::wrap)
+        breakOverlongWords(layout.get());
     return layout;
 }
 
