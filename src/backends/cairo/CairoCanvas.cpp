@@ -7,6 +7,8 @@ namespace {
 
 /// Anything squeezed to less than this many pixels a point cannot be seen, and would upset Cairo.
 constexpr double smallestScale = 1e-3;
+/// A filled box is at least this many pixels across, so that a thin rule shows on a small screen.
+constexpr double hairline = 1;
 
 /// A box with a downward gradient is filled as flat bands, which costs no more than one flat colour.
 constexpr double mostBands = 512;
@@ -41,11 +43,11 @@ bool isDegenerate(const Matrix& matrix)
 }
 
 /// Boxes on whole pixels take Cairo's fast paths, and leave no seam between neighbours.
-void addSnappedBox(cairo_t* cairo, const Rect& box)
+void addSnappedBox(cairo_t* cairo, const Rect& box, double thinnest = hairline)
 {
     const Point corner{std::round(box.x), std::round(box.y)};
-    cairo_rectangle(cairo, corner.x, corner.y, std::max(1.0, std::round(box.right()) - corner.x),
-        std::max(1.0, std::round(box.bottom()) - corner.y));
+    cairo_rectangle(cairo, corner.x, corner.y, std::max(thinnest, std::round(box.right()) - corner.x),
+        std::max(thinnest, std::round(box.bottom()) - corner.y));
 }
 
 } // namespace
@@ -83,7 +85,7 @@ void CairoCanvas::pushClip(std::span<const Placed<Figure>> outlines)
     cairo_save(cairo);
     for (const auto& [figure, matrix] : outlines) {
         if (figure->path.isRectangle() && matrix.isUpright()) {
-            addSnappedBox(cairo, matrix.apply(figure->box));
+            addSnappedBox(cairo, matrix.apply(figure->box), 0);
         } else if (!isDegenerate(matrix)) {
             transform(cairo, matrix);
             addPath(cairo, figure->path);
@@ -170,10 +172,13 @@ bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTrans
         const Rect target{std::round(corner.x), std::round(corner.y), wanted.width, wanted.height};
         paintStretched(cairo, raster, {0, 0, size.width, size.height}, target, alpha);
     } else {
+        // The edge of a stretched raster fades out over one of its own pixels, far beyond the drawable's box.
+        pushClip(matrix.apply(ink).grown(1));
         transform(cairo, matrix * Matrix{ink.width / size.width, 0, 0, ink.height / size.height, ink.x, ink.y});
         cairo_set_source_surface(cairo, raster, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(cairo, alpha);
+        popClip();
     }
     return isFinal;
 }

@@ -17,6 +17,8 @@ constexpr double mostShrink = 2.2;
 /// A drawable blown up beyond both of these is a backdrop, and may be soft.
 constexpr double backdropZoom = 1.5;
 constexpr double backdropArea = 640 * 640;
+/// Cairo makes no surface twice as long as this; whatever is longer is stretched.
+constexpr double longestSide = 16384;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{6};
@@ -24,6 +26,11 @@ constexpr std::chrono::milliseconds timePerFrame{6};
 double area(Size size)
 {
     return size.width * size.height;
+}
+
+Size withinLimit(Size size)
+{
+    return {std::min(size.width, longestSide), std::min(size.height, longestSide)};
 }
 
 double pixelsOf(const SurfacePtr& surface)
@@ -154,13 +161,13 @@ Size RasterCache::bestSize(const Drawable& drawable, Size wanted) const
     const Size natural = naturalSize(drawable);
     const bool isBackdrop = area(wanted) > area(natural) * backdropZoom * backdropZoom
         && area(wanted) > backdropArea * pixelsPerPoint_ * pixelsPerPoint_;
-    return isBackdrop ? natural : wanted;
+    return isBackdrop ? natural : withinLimit(wanted);
 }
 
 Size RasterCache::naturalSize(const Drawable& drawable) const
 {
     const Rect ink = drawable.inkBounds();
-    return wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+    return withinLimit(wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_));
 }
 
 Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) const

@@ -40,6 +40,8 @@ public:
 
     void setSize(Size size)
     {
+        if (size == sliced_->size)
+            return;
         sliced_ = std::make_shared<SlicedPicture>(sliced_->picture, sliced_->grid, size);
         invalidate();
     }

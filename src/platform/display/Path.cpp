@@ -8,7 +8,8 @@ namespace lumo {
 namespace {
 
 constexpr double quarterTurn = std::numbers::pi / 2;
-constexpr int stepsPerCurve = 16;
+/// Enough for the box of a curve as wide as the stage to be right to a fraction of a point.
+constexpr int stepsPerCurve = 64;
 
 Point onCurve(Point from, const Path::Segment& curve, double t)
 {
