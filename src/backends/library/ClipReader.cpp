@@ -12,6 +12,7 @@ namespace lumo {
 namespace {
 
 constexpr int lastPossibleFrame = 100000;
+constexpr int largestCount = 100000;
 
 int parseFrame(std::string_view text)
 {
@@ -19,6 +20,14 @@ int parseFrame(std::string_view text)
     if (frame < 1 || frame > lastPossibleFrame || frame != std::floor(frame))
         throw std::invalid_argument("\"" + std::string(text) + "\" is not a frame number");
     return static_cast<int>(frame);
+}
+
+long parseCount(std::string_view text)
+{
+    const double count = parseNumber(text);
+    if (std::abs(count) > largestCount)
+        throw std::invalid_argument("\"" + std::string(text) + "\" is too far to count");
+    return std::lround(count);
 }
 
 /// "3", "16-90", "16-" or several of them.
@@ -31,6 +40,8 @@ std::vector<FrameRange> parseRanges(const std::string& text)
         const int last = dash == std::string::npos ? first
             : range.ends_with('-')                 ? lastPossibleFrame
                                                    : parseFrame(range.substr(dash + 1));
+        if (last < first)
+            throw std::invalid_argument("\"" + range + "\" runs backward");
         ranges.push_back({first, last});
     }
     return ranges;
@@ -58,10 +69,7 @@ void forEachChild(const XmlElement& parent, const std::function<void(XmlElement&
             continue;
         }
         const std::string variable = child.required("for");
-        const auto whole = [&child](const char* name) {
-            return child.read(name, [](const auto& text) { return std::lround(parseNumber(text)); })
-                .value_or(1);
-        };
+        const auto whole = [&child](const char* name) { return child.read(name, parseCount).value_or(1); };
         Parameters parameters = child.parameters();
         for (long value = whole("from"), last = whole("to"); value <= last; ++value) {
             parameters[variable] = std::to_string(value);
@@ -77,9 +85,14 @@ void readKeys(const XmlElement& source, Element& element)
         {"out", Ease::out}, {"in-out", Ease::inOut}, {"out-quint", Ease::outQuint}, {"out-back", Ease::outBack},
         {"hold", Ease::hold}};
 
-    forEachChild(source, [&element](XmlElement& key) {
-        if (key.tag() != "key")
+    const std::string_view tag = source.tag();
+    const bool holdsOnlyKeys = tag != "clip" && tag != "group" && tag != "slot" && tag != "text";
+    forEachChild(source, [&](XmlElement& key) {
+        if (key.tag() != "key") {
+            if (holdsOnlyKeys)
+                key.fail("cannot stand inside a <" + std::string(tag) + ">");
             return;
+        }
         const int frame = key.read("frame", parseFrame).value_or(1);
         const Ease ease = key.choice("ease", eases).value_or(Ease::linear);
         for (const auto& [property, value] : readProperties(key))
@@ -184,7 +197,9 @@ void ClipReader::readChildren(const XmlElement& source, std::vector<Element>& ch
             children.push_back(readChild(child));
     });
     for (const Element& child : children) {
-        if (!child.mask.empty() && std::ranges::find(children, child.mask, &Element::name) == children.end())
+        const auto isItsMask
+            = [&child](const Element& other) { return &other != &child && other.name == child.mask; };
+        if (!child.mask.empty() && std::ranges::none_of(children, isItsMask))
             source.fail("has no child \"" + child.mask + "\" to serve as a mask");
     }
 }

@@ -31,7 +31,11 @@ public:
                 fail();
             }
             origin_ = std::islower(static_cast<unsigned char>(command)) ? path_.end() : Point{};
-            run(static_cast<char>(std::toupper(static_cast<unsigned char>(command))));
+            const auto kind = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+            if (path_.segments().empty() && kind != 'M')
+                fail();
+            run(kind);
+            followsCubic_ = kind == 'C' || kind == 'S';
         }
         return path_;
     }
@@ -75,7 +79,7 @@ private:
     Point mirroredControl() const
     {
         const Point from = path_.end();
-        if (path_.segments().empty() || path_.segments().back().verb != Path::Verb::curve)
+        if (!followsCubic_)
             return from;
         const Point control = path_.segments().back().second;
         return {2 * from.x - control.x, 2 * from.y - control.y};
@@ -136,6 +140,7 @@ private:
     std::string_view rest_;
     Path path_;
     Point origin_;
+    bool followsCubic_ = false;
 };
 
 } // namespace

@@ -132,6 +132,8 @@ void XmlElement::rejectUnread() const
     for (const pugi::xml_attribute attribute : node_.attributes()) {
         if (!read_.contains(attribute.name()))
             fail(std::string("unknown attribute ") + attribute.name());
+        if (node_.attribute(attribute.name()) != attribute)
+            fail(std::string("repeats the attribute ") + attribute.name());
     }
 }
 
