@@ -12,7 +12,8 @@ constexpr double blinkMs = 530;
 void Keyboard::focus(TextField* field)
 {
     const auto former = field_.lock();
-    if (former.get() == field)
+    const bool hasLostField = !former && blink_.isActive();
+    if (former.get() == field && !hasLostField)
         return;
     if (former) {
         former->commitComposition();
@@ -25,7 +26,9 @@ void Keyboard::focus(TextField* field)
         field->setCaretShown(true);
         blink_ = timers_.every(blinkMs, [this, shown = true]() mutable {
             shown = !shown;
-            if (TextField* current = focused())
+            if (field_.expired())
+                focus(nullptr);
+            else if (TextField* current = focused())
                 current->setCaretShown(shown);
         });
     }

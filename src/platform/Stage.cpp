@@ -7,14 +7,18 @@ Stage::Stage(const Clock& clock, Library& library, TextShaper& textShaper)
     , library_(library)
     , textShaper_(textShaper)
     , top_(std::make_shared<Container>(*this, "stage"))
-    , nativeLayer_(&top_->add<Container>(*this, "native"))
+    , nativeLayer_(std::make_shared<Container>(*this, "native"))
 {
+    top_->addChild(nativeLayer_);
 }
 
 Stage::~Stage()
 {
-    top_->removeAllChildren();
-    releaseRetired();
+    // The app's nodes may reach for the native layer as they go.
+    for (const auto& layer : {top_, nativeLayer_}) {
+        layer->removeAllChildren();
+        releaseRetired();
+    }
 }
 
 void Stage::tick()

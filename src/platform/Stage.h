@@ -75,7 +75,7 @@ private:
     Keyboard keyboard_{timers_};
     std::vector<std::shared_ptr<void>> retired_;
     std::shared_ptr<Container> top_;
-    Container* nativeLayer_;
+    std::shared_ptr<Container> nativeLayer_;
 };
 
 } // namespace lumo

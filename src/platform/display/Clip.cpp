@@ -50,9 +50,9 @@ void Clip::setFrameScript(int frame, std::function<void()> script)
     if (frame < 1 || frame > totalFrames())
         throw AssetError(symbol() + ".xml: " + label() + " has no frame " + std::to_string(frame));
     isDrivenByCode_ = true;
-    const auto& stored = scripts_[frame] = std::move(script);
+    scripts_[frame] = std::move(script);
     if (frame == frame_)
-        stored();
+        runScript();
 }
 
 void Clip::advance()
@@ -80,7 +80,13 @@ void Clip::arrive(int previous)
     timeline_.pose(frame_, previous);
     if (std::ranges::find(content_->stops, frame_) != content_->stops.end())
         isPlaying_ = false;
+    runScript();
+}
+
+void Clip::runScript()
+{
     if (const auto script = scripts_.find(frame_); script != scripts_.end()) {
+        // The script may drop the clip, or replace itself.
         const auto keepAlive = weak_from_this().lock();
         std::function(script->second)();
     }

@@ -41,7 +41,7 @@ public:
     T& place(std::string_view slot, Args&&... args)
     {
         auto node = std::make_shared<T>(std::forward<Args>(args)...);
-        timeline_.replace(child(slot), node);
+        Timeline::replace(child(slot), node);
         return *node;
     }
 
@@ -51,6 +51,7 @@ private:
     void advance();
     void goTo(int frame);
     void arrive(int previous);
+    void runScript();
     /// Rewinds this clip and those inside it as it comes to exist again, except the ones that code drives.
     void startOver();
 

@@ -49,18 +49,21 @@ char takeByte(std::string_view& text)
 std::vector<TextRun> parseMarkup(std::string_view markup)
 {
     std::vector<TextRun> runs;
-    std::optional<Colour> colour;
-    bool bold = false;
+    std::vector<Colour> openColours;
+    int openBolds = 0;
     while (!markup.empty()) {
         if (take(markup, "<b>")) {
-            bold = true;
+            ++openBolds;
         } else if (take(markup, "</b>")) {
-            bold = false;
+            openBolds = std::max(0, openBolds - 1);
         } else if (take(markup, "</font>")) {
-            colour.reset();
+            if (!openColours.empty())
+                openColours.pop_back();
         } else if (const auto opened = takeFontTag(markup)) {
-            colour = opened;
+            openColours.push_back(*opened);
         } else {
+            const auto colour = openColours.empty() ? std::nullopt : std::optional(openColours.back());
+            const bool bold = openBolds > 0;
             if (runs.empty() || runs.back().colour != colour || runs.back().bold != bold)
                 runs.push_back({.text = "", .colour = colour, .bold = bold});
             runs.back().text += takeByte(markup);

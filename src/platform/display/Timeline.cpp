@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Markup.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
@@ -73,8 +74,10 @@ void Timeline::pose(int frame, int previous)
         node->change(node->exists_, exists);
         for (const auto& [property, keys] : element->tracks)
             node->set(property, valueAt(keys, frame));
-        if (const std::string* text = keyedText(*element, frame); text && text != keyedText(*element, previous))
-            dynamic_cast<TextField&>(*node).setText(*text);
+        if (const std::string* text = keyedText(*element, frame); text != keyedText(*element, previous)) {
+            dynamic_cast<TextField&>(*node).setFormattedText(
+                text ? escapeMarkup(*text) : std::get<TextContent>(element->content).markup);
+        }
         if (auto* clip = enters ? dynamic_cast<Clip*>(node.get()) : nullptr)
             clip->startOver();
     }
@@ -92,13 +95,20 @@ void Timeline::replace(Node& placeholder, const std::shared_ptr<Node>& node)
     for (const Property property : {x, y, scaleX, scaleY, rotation})
         node->set(property, placeholder.get(property));
     node->setAlpha(node->alpha() * placeholder.alpha());
+    if (placeholder.mask_)
+        node->setMask(*placeholder.mask_);
 
     Container& parent = *placeholder.parent();
     parent.addChildAt(node, parent.childIndex(placeholder));
     parent.removeChild(placeholder);
-    for (Track& track : tracks_) {
-        if (track.node.get() == &placeholder)
-            track.node = node;
+    // Any clip around it may be the one that animates it.
+    for (Container* outer = &parent; outer; outer = outer->parent()) {
+        if (auto* clip = dynamic_cast<Clip*>(outer)) {
+            for (Track& track : clip->timeline_.tracks_) {
+                if (track.node.get() == &placeholder)
+                    track.node = node;
+            }
+        }
     }
 }
 

@@ -13,7 +13,7 @@ public:
     /// `previous` is 0 for a clip that has just been built.
     void pose(int frame, int previous);
     /// Hands a child's place in the display list and in the animation to another node.
-    void replace(Node& placeholder, const std::shared_ptr<Node>& node);
+    static void replace(Node& placeholder, const std::shared_ptr<Node>& node);
 
 private:
     struct Track {
