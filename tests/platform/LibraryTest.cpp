@@ -1,0 +1,132 @@
+#include "backends/cairo/SvgPicture.h"
+#include "backends/headless/TemporaryDirectory.h"
+#include "backends/library/ClipReader.h"
+#include "backends/library/PathData.h"
+#include "platform/StageFixture.h"
+#include "platform/display/TextField.h"
+
+namespace lumo {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+bool isBlank(cairo_surface_t* surface)
+{
+    const int bytes = cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface);
+    return std::ranges::all_of(std::span(cairo_image_surface_get_data(surface), bytes), std::logical_not{});
+}
+
+TEST(ShippedAssets, AllLoadAndRasterise)
+{
+    Rig rig;
+    for (const auto& [name, file] : rig.assets.all(AssetKind::picture)) {
+        const auto& picture = dynamic_cast<const SvgPicture&>(*rig.library.picture(name));
+        EXPECT_FALSE(isBlank(picture.rasterise().get())) << file;
+    }
+    for (const auto& [symbol, file] : rig.assets.all(AssetKind::clip)) {
+        if (symbol == ClipReader::themeName)
+            continue;
+        Clip& clip = rig.stage.top().add<Clip>(rig.stage, symbol);
+        clip.show();
+        for (const int frame : {1, clip.totalFrames() / 2, clip.totalFrames()}) {
+            clip.gotoAndStop(frame);
+            // Many clips are drawn around their origin, and would lie half off the screen.
+            const Point middle = clip.localBounds().centre();
+            clip.moveTo({Stage::width / 2 - middle.x, Stage::height / 2 - middle.y});
+            // Asking for a pixel finishes the picture, which one paint may not.
+            EXPECT_NO_THROW(rig.pixelAt({})) << file;
+            for (const Node* node : rig.shownNodes()) {
+                const auto* field = dynamic_cast<const TextField*>(node);
+                EXPECT_EQ(field ? field->layout().missingGlyphs() : 0, 0) << node->path();
+            }
+        }
+        clip.removeFromParent();
+    }
+    for (const auto& [symbol, file] : rig.assets.all(AssetKind::sound))
+        EXPECT_GT(rig.audio.load(symbol)->lengthMs(), 0) << file;
+}
+
+TEST(ClipFiles, AMistakeIsReportedWithItsFileAndLine)
+{
+    const std::map<std::string, std::string> complaints{
+        {R"(<group></clip>)", "mismatch"},
+        {R"(<square/>)", "<square> is no element"},
+        {R"(<rect width="1"/>)", "needs the attribute height"},
+        {R"(<group alpah="1"/>)", "unknown attribute alpah"},
+        {R"(<group x="1" x="2"/>)", "repeats the attribute x"},
+        {R"(<group x="1px"/>)", R"(x: "1px" is not a number)"},
+        {R"(<group x="{1/0}"/>)", "is not a number"},
+        {R"(<group x="{gap*2}"/>)", R"("gap" is not a number, nor a parameter)"},
+        {R"(<group x="{1"/>)", "never closed"},
+        {R"(<group frames="1e30"/>)", "not a frame number"},
+        {R"(<group frames="9-3"/>)", "runs backward"},
+        {R"(<group><key frame="1" ease="bouncy"/></group>)", R"(unknown word "bouncy")"},
+        {R"(<group><group name="a" mask="a"/></group>)", R"(no child "a")"},
+        {R"(<circle r="1"><kye frame="1"/></circle>)", "<kye> cannot stand inside a <circle>"},
+        {R"(<circle r="1" fill="puce"/>)", R"(unknown colour "puce")"},
+        {R"-(<circle r="1" fill="linear(90, #000000)"/>)-", "bad gradient"},
+        {R"(<path d="M0 0L5"/>)", "bad path data"},
+        {R"(<path d="C1 1 2 2 3 3"/>)", "bad path data"},
+        {R"(<repeat for="i" to="1e18"/>)", "too far to count"},
+        {R"(<picture src="Nobody"/>)", "missing picture Nobody.svg"},
+        {R"(<use symbol="Nobody"/>)", "missing clip Nobody.xml"},
+        {R"(<text><b>a</b></text>)", "cannot stand inside a text"},
+    };
+    const TemporaryDirectory folder;
+    const auto file = folder.write("clips/Bad.xml", "");
+    const AssetIndex assets({folder.path()});
+    const auto read = [&] { FileLibrary(assets).clip("Bad"); };
+    for (const auto& [line, complaint] : complaints) {
+        folder.write("clips/Bad.xml", "<clip>\n" + line + "\n</clip>");
+        EXPECT_THAT(
+            read, ThrowsMessage<AssetError>(AllOf(HasSubstr(file.string() + ":2: "), HasSubstr(complaint))));
+    }
+    folder.write("clips/Bad.xml", R"(<clip><use symbol="Bad"/></clip>)");
+    EXPECT_THAT(read, ThrowsMessage<AssetError>(HasSubstr("uses itself")));
+}
+
+TEST(ClipFiles, ParametersAndRepeatsAreFilledIn)
+{
+    const TemporaryDirectory folder;
+    folder.write(
+        "clips/Tag.xml", R"(<clip with-word="기본" with-end="!"><text name="t">{word}{end}</text></clip>)");
+    folder.write("clips/Row.xml", R"(<clip><repeat for="i" from="2" to="3">
+        <use name="tag{i}" symbol="Tag" x="{i-1*56+-2}" with-word="&lt;b>{i}"/></repeat></clip>)");
+    Rig rig({.assets = {folder.path()}});
+    const Clip row(rig.stage, "Row");
+    EXPECT_EQ(row.childCount(), 2);
+    EXPECT_EQ(row.child("tag3").x(), 110);
+    EXPECT_EQ(row.textField("tag3/t").text(), "<b>3!");
+}
+
+TEST(ClipFiles, PathDataGivesTheOutlineThatItDescribes)
+{
+    const std::map<std::string, Rect> boxes{
+        {"m10,10 20,0 v30h-40z l0-15", {-10, -5, 40, 45}},
+        {"M0 0A10 10 0 0 1 20 0", {0, -10, 20, 10}},
+        {"M0 0A1 1 0 0 0 20 0", {0, 0, 20, 10}},
+        {"M10 0A10 10 0 1 1 0 10", {0, 0, 20, 20}},
+        {"M0 0C0 40 40 40 40 0S80 -40 80 0", {0, -30, 80, 60}},
+        {"M0 0Q20 40 40 0S80 0 80 0", {0, 0, 80, 20}},
+        {"M0 0C0 900 600 0 600 0", {0, 0, 600, 400}},
+    };
+    for (const auto& [data, expected] : boxes) {
+        const Rect box = parsePathData(data).bounds();
+        EXPECT_TRUE(box.grown(0.1).contains(expected) && expected.grown(0.1).contains(box)) << data;
+    }
+}
+
+TEST(StoryFiles, ReadWithCarriageReturnsWhateverTheEditorWrote)
+{
+    const TemporaryDirectory folder;
+    folder.write("story/ST1/st.txt", "\xEF\xBB\xBF하나\r\n둘\n\n");
+    Rig rig({.assets = {folder.path()}});
+    EXPECT_EQ(rig.library.text("ST1", "st"), "하나\r둘\r");
+    EXPECT_THAT(
+        [&] { rig.library.text("ST1", "nothing"); }, ThrowsMessage<AssetError>(HasSubstr("ST1/nothing.txt")));
+}
+
+} // namespace
+} // namespace lumo

@@ -1,0 +1,251 @@
+#include "backends/cairo/CairoCanvas.h"
+#include "platform/StageFixture.h"
+#include "platform/core/Random.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/TextField.h"
+
+namespace lumo {
+namespace {
+
+using testing::IsEmpty;
+
+using Painting = StageFixture;
+
+constexpr Rect checksGrid{15, 15, 30, 30};
+
+/// A canvas that is painted after every frame, as a window's is.
+struct Display {
+    Display(Rig& shown, Size pixels)
+        : rig(shown)
+        , canvas(pixels)
+        , renderer(rig.stage, pixels)
+    {
+        renderer.paint(canvas);
+    }
+
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            rig.frames(1);
+            renderer.paint(canvas);
+        }
+    }
+
+    void comeToRest()
+    {
+        for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i)
+            frames(1);
+        EXPECT_TRUE(renderer.isComplete());
+    }
+
+    testing::AssertionResult equalsAFreshPaint() const
+    {
+        // Cairo smooths a slanting edge a little differently where a clip cuts it.
+        constexpr int tolerance = 20;
+        Display fresh(rig, canvas.size());
+        fresh.comeToRest();
+        const unsigned char* ours = cairo_image_surface_get_data(canvas.surface());
+        const unsigned char* theirs = cairo_image_surface_get_data(fresh.canvas.surface());
+        const int stride = cairo_image_surface_get_stride(canvas.surface());
+        const int bytes = stride * cairo_image_surface_get_height(canvas.surface());
+        for (int i = 0; i < bytes; ++i) {
+            if (const int gap = std::abs(ours[i] - theirs[i]); gap > tolerance && i % 4 != 3)
+                return testing::AssertionFailure()
+                    << i % stride / 4 << ", " << i / stride << " is off by " << gap;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    Rig& rig;
+    CairoCanvas canvas;
+    Renderer renderer;
+};
+
+void collect(const Container& parent, std::vector<Node*>& nodes)
+{
+    for (const auto& child : parent.children()) {
+        nodes.push_back(child.get());
+        if (child->asContainer())
+            collect(*child->asContainer(), nodes);
+    }
+}
+
+void changeSomething(Container& scene, Random& random)
+{
+    const auto between = [&](double least, double most) { return least + random.next() * (most - least); };
+    const auto below = [&](auto count) { return static_cast<int>(between(0, static_cast<double>(count))); };
+    std::vector<Node*> nodes;
+    collect(scene, nodes);
+    Node& node = *nodes[below(nodes.size())];
+    Container& parent = *node.parent();
+    Stage& stage = scene.stage();
+
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            node.moveBy({between(-40, 40), between(-40, 40)});
+        },
+        [&] {
+            node.moveBy({between(-1, 1), between(-1, 1)});
+        },
+        [&] { node.setScale(between(0.7, 1.3)); },
+        [&] {
+            node.set(Property::scaleX, std::array{-1.0, 0.0, 0.001, 1.0, 1.0}.at(below(5)));
+        },
+        [&] { node.set(Property::rotation, below(2) * between(-30, 30)); },
+        [&] { node.setAlpha(between(-0.2, 2)); },
+        [&] { node.setVisible(below(3) > 0); },
+        [&] { node.setColourTransform({.redMultiplier = between(0, 1), .blueOffset = between(0, 255)}); },
+        [&] { parent.setChildIndex(node, below(parent.childCount())); },
+        [&] { node.asContainer() ? void() : node.removeFromParent(); },
+        [&] { scene.addChild(node.shared_from_this()); },
+        [&] {
+            Node& slices = parent.add<NineSlice>(stage, stage.library().picture("Checks"), checksGrid);
+            slices.setWidth(between(10, 300));
+            slices.moveTo({between(0, 400), between(0, 400)});
+        },
+        [&] {
+            if (auto* field = dynamic_cast<TextField*>(&node))
+                field->setText(field->text() + " 응");
+        },
+    };
+    changes[below(changes.size())]();
+}
+
+TEST_F(Painting, ChangeByChangeGivesTheSamePictureAsAFreshPaint)
+{
+    const std::array<Size, 3> screens{{{320, 480}, {405, 720}, {700, 450}}};
+    for (unsigned seed = 0; seed < 24; ++seed) {
+        Random random(seed);
+        Clip& scene = show("Collage");
+        Display display(*this, screens.at(seed % screens.size()));
+        for (int round = 0; round < 20; ++round) {
+            for (int frame = 0; frame < 3; ++frame) {
+                changeSomething(scene, random);
+                changeSomething(scene, random);
+                display.frames(1);
+            }
+            display.comeToRest();
+            ASSERT_TRUE(display.equalsAFreshPaint()) << "seed " << seed << ", round " << round;
+        }
+        scene.removeFromParent();
+    }
+}
+
+TEST_F(Painting, APictureIsSharpOnceItHasStoppedGrowing)
+{
+    Node& picture = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+    Display display(*this, {640, 960});
+    for (const double scale : {1.05, 1.1, 1.15, 1.2}) {
+        picture.setScale(scale);
+        display.frames(1);
+    }
+    EXPECT_FALSE(display.equalsAFreshPaint()) << "it was rasterised anew for a size that it passed through";
+    display.comeToRest();
+    EXPECT_TRUE(display.equalsAFreshPaint());
+    EXPECT_THAT(display.renderer.paint(display.canvas), IsEmpty());
+}
+
+TEST_F(Painting, AMaskThinnerThanAPixelLeavesNothingBehind)
+{
+    Node& bar = stage.top().add<Shape>(stage, Rect{0, 0, 100, 100}, Colour::rgb(0xFFFFFF));
+    bar.setMask(stage.top().add<Shape>(stage, Rect{10.6, 0, 0.3, 100}, Paint{}));
+    paint();
+    bar.hide();
+    EXPECT_EQ(pixelAt({11, 50}), 0u);
+}
+
+TEST_F(Painting, AMirroredBackdropLeavesNothingBehind)
+{
+    Node& backdrop = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+    backdrop.setScale(20);
+    backdrop.set(Property::scaleX, -20);
+    backdrop.setX(300);
+    ASSERT_EQ(pixelAt({200, 400}), 0xFF0000u);
+    backdrop.hide();
+    EXPECT_EQ(pixelAt({303, 400}), 0u);
+}
+
+TEST_F(Painting, NothingIsRepaintedWhenNothingVisibleChanges)
+{
+    Container& top = stage.top();
+    const auto square = [&](Container& parent, double x, double y) -> Node& {
+        return parent.add<Shape>(stage, Rect{x, y, 50, 50}, Colour::rgb(0xFF0000));
+    };
+    Node& covered = square(top, 100, 100);
+    top.add<Shape>(stage, Rect{-100, -100, 840, 1160}, Colour::rgb(0xFFFFFF));
+    Node& seen = square(top, 0, 0);
+    Node& hidden = square(top, 0, 0);
+    hidden.hide();
+    Node& clear = square(top, 0, 0);
+    clear.setAlpha(0);
+    Node& parked = square(top, 3000, 0);
+    Node& maskedOut = square(top, 200, 200);
+    maskedOut.setMask(square(top, 400, 400));
+    auto& field = top.add<TextField>(stage, TextContent{});
+    field.setText("안녕");
+    Node& slices = top.add<NineSlice>(stage, library.picture("Checks"), checksGrid);
+    paint();
+
+    const std::map<std::string, std::function<void()>> changes{
+        {"time", [&] { frames(10); }},
+        {"covered", [&] { covered.setX(5); }},
+        {"hidden", [&] { hidden.setX(5); }},
+        {"clear", [&] { clear.setX(5); }},
+        {"off the screen", [&] { parked.setX(5); }},
+        {"outside its mask", [&] { maskedOut.setX(5); }},
+        {"more than opaque", [&] { seen.setAlpha(1.1); }},
+        {"there and back", [&] { seen.setX(5), seen.setX(0); }},
+        {"another text and back", [&] { field.setText("잘 가"), field.setText("안녕"); }},
+        {"the same size", [&] { slices.setWidth(slices.width()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_THAT(paint(), IsEmpty()) << name;
+    }
+
+    seen.setX(5);
+    const std::vector<Rect> regions = paint();
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_TRUE((Rect{0, 0, 60, 60}.contains(regions.front())));
+}
+
+TEST_F(Painting, TintAndAlphaReachShapesAndPicturesThroughTheirParents)
+{
+    auto& group = stage.top().add<Container>(stage);
+    group.add<Shape>(stage, Rect{100, 0, 60, 60}, Colour::rgb(0xFF0000));
+    group.add<Bitmap>(stage, library.picture("Checks"));
+    group.setColourTransform({.redMultiplier = 0.4, .greenOffset = 255});
+    for (const Point point : {Point{110, 10}, Point{10, 10}})
+        EXPECT_EQ(pixelAt(point), 0x66FF00u);
+    EXPECT_EQ(pixelAt({0, 0}), 0u) << "an offset coloured what is transparent";
+
+    group.setColourTransform({});
+    group.setAlpha(0.2);
+    for (const Point point : {Point{110, 10}, Point{10, 10}})
+        EXPECT_EQ(pixelAt(point), 0x330000u);
+}
+
+TEST_F(Painting, ANineSliceKeepsItsCornersAtAnyLength)
+{
+    Node& slices = stage.top().add<NineSlice>(stage, library.picture("Checks"), checksGrid);
+    for (const double height : {600, 40000}) {
+        slices.setHeight(height);
+        EXPECT_EQ(pixelAt({1, 1}), 0u) << height;
+        EXPECT_EQ(pixelAt({1, 14}), 0xFF0000u) << height;
+        EXPECT_EQ(pixelAt({1, 580}), 0xFF0000u) << height;
+    }
+}
+
+TEST(Screens, ShowTheWholeStageInTheirMiddle)
+{
+    const std::vector<std::pair<Size, Rect>> cases{
+        {{1080, 1920}, {0, 150, 1080, 1620}}, {{1000, 480}, {340, 0, 320, 480}}};
+    for (const auto& [screen, expected] : cases) {
+        const Rig rig(withStageFixtures(screen));
+        EXPECT_EQ(rig.renderer.view(screen).apply(Rect{0, 0, Stage::width, Stage::height}), expected);
+    }
+}
+
+} // namespace
+} // namespace lumo
