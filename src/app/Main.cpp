@@ -21,6 +21,14 @@ constexpr double firstGateSeconds = 0.5;
 
 Main* instance = nullptr;
 
+/// A missing sound or story file stops the app before the save is opened, rather than in the middle of a story.
+Platform& withContentChecked(Platform& platform)
+{
+    SoundMaster::checkSounds(platform.audio);
+    Tables::checkFields(platform.stage.library());
+    return platform;
+}
+
 AdSlots setUpAds(AdManager& adManager, Library& library)
 {
     adManager.useJishaZengamen();
@@ -48,7 +56,7 @@ AdSlots setUpAds(AdManager& adManager, Library& library)
 } // namespace
 
 Main::Main(Platform& host)
-    : platform(host)
+    : platform(withContentChecked(host))
     , root(std::make_shared<Clip>(host.stage))
     , stores(host.storage)
     , so(stores.getLocal(appPrefix))

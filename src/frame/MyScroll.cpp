@@ -66,6 +66,8 @@ void MyScroll::destroyContainer()
             container_.removeChild(*std::exchange(item, nullptr));
     }
     MIN_Y = MAX_Y = 0;
+    // Otherwise the new rows would first be measured in mid-drag, and a short list would stay where that was.
+    culledAtY_ = 0;
 }
 
 void MyScroll::_remove()

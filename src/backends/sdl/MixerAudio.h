@@ -16,6 +16,7 @@ public:
     ~MixerAudio() override;
 
     std::unique_ptr<Sound> load(std::string_view symbol) override;
+    void verify(std::string_view symbol) override { timing_.verify(symbol); }
 
 private:
     const AssetIndex& assets_;

@@ -71,4 +71,12 @@ SoundMaster::SoundMaster(Stage& stage, Audio& audio, const SaveGame& save)
     }
 }
 
+void SoundMaster::checkSounds(Audio& audio)
+{
+    for (const Effect& effect : effects)
+        audio.verify(effect.symbol);
+    for (const Music& piece : music)
+        audio.verify(piece.symbol);
+}
+
 } // namespace lumo

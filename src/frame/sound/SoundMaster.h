@@ -10,6 +10,9 @@ class SaveGame;
 class SoundMaster : public MySoundManager {
 public:
     SoundMaster(Stage& stage, Audio& audio, const SaveGame& save);
+
+    /// Throws AssetError when one of the game's sounds is missing or malformed.
+    static void checkSounds(Audio& audio);
 };
 
 } // namespace lumo

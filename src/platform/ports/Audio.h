@@ -40,6 +40,8 @@ public:
 
     /// Loads a library sound by its linkage name; throws AssetError when it is missing or malformed.
     virtual std::unique_ptr<Sound> load(std::string_view symbol) = 0;
+    /// Throws as `load` would, and may be quicker.
+    virtual void verify(std::string_view symbol) { load(symbol); }
 };
 
 } // namespace lumo

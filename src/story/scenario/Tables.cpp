@@ -30,7 +30,32 @@ int cutOf(const auto& cuts, CharNo c, int index)
     return own != cuts.end() && own->second.contains(index) ? own->second.at(index) : 0;
 }
 
+std::string holderOf(CharNo c)
+{
+    return "ST" + std::to_string(std::clamp(c, 1, CHAR_NUM));
+}
+
+std::string endingField(CharNo c, int pattern)
+{
+    return "ed_" + std::to_string(c) + "_" + std::to_string(pattern);
+}
+
 } // namespace
+
+void Tables::checkFields(Library& library)
+{
+    for (const char* name : {"kaihou_sinkoudo_txt", "ad_TL_text"})
+        library.text(appWideHolder, name);
+    for (const CharNo c : allCharacters) {
+        for (const char* name : {"st", "charName_txt", "charName_kana_txt", "handle_txt", "age_txt",
+                 "height_txt", "job_txt", "titleName_txt", "end_bgm"})
+            library.text(holderOf(c), name);
+        for (const char* name : {"hitokoto", "ch_prof", "ch_prof_short"})
+            library.text(holderOf(c), name + std::to_string(c));
+        for (int pattern = 1; pattern <= patternOf(Ending::afterStory); ++pattern)
+            library.text(holderOf(c), endingField(c, pattern));
+    }
+}
 
 Judgement Tables::getHantei(CharNo c, int talk, int reply) const
 {
@@ -121,8 +146,7 @@ std::vector<MyUtil::Row> Tables::getEndMasta(CharNo c, Ending ending) const
 {
     if (ending == Ending::none)
         return {};
-    const std::string name = "ed_" + std::to_string(c) + "_" + std::to_string(patternOf(ending));
-    return MyUtil::textFieldToArrayArray(field(c, name), cellSeparator, 0, 0);
+    return MyUtil::textFieldToArrayArray(field(c, endingField(c, patternOf(ending))), cellSeparator, 0, 0);
 }
 
 std::string Tables::getTitleName(CharNo c, Ending ending) const
@@ -174,7 +198,7 @@ const std::string& Tables::text(const std::string& holder, const std::string& na
 
 const std::string& Tables::field(CharNo c, const std::string& name) const
 {
-    return text("ST" + std::to_string(std::clamp(c, 1, CHAR_NUM)), name);
+    return text(holderOf(c), name);
 }
 
 const Scenario& Tables::scenario(CharNo c) const

@@ -24,6 +24,9 @@ public:
     {
     }
 
+    /// Throws AssetError when a field of the stories is missing.
+    static void checkFields(Library& library);
+
     int talkCount(CharNo c) const { return static_cast<int>(scenario(c).talks.size()); }
     int getEndingLength(CharNo c) const { return talkCount(c) + 1; }
     int getMeterMAX(CharNo c) const { return talkCount(c) * ADD_POINT_BEST * 2; }

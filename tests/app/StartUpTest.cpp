@@ -1,0 +1,81 @@
+#include "app/Main.h"
+#include "support/Game.h"
+
+#include <gmock/gmock.h>
+
+namespace lumo {
+namespace {
+
+TEST(StartUp, EachDeviceGetsItsDisplayAndReachesTheHomeScene)
+{
+    struct Case {
+        DeviceProfile device;
+        Size screen;
+        int width;
+        int height;
+        const char* os;
+    };
+    for (const Case& expected : std::vector<Case>{
+             {DeviceProfile::desktop, {1080, 2340}, 640, 960, "Unknown"},
+             {DeviceProfile::android, {1080, 1920}, 640, 1137, "Android"},
+             {DeviceProfile::android, {1080, 2340}, 640, 1160, "Android"},
+             {DeviceProfile::ios, {1536, 2048}, 720, 960, "iOS"},
+         }) {
+        SCOPED_TRACE(expected.height);
+        Harness game({.device = expected.device, .screen = expected.screen});
+        const Main& app = game.main();
+        EXPECT_EQ(app.state.displayWidth, expected.width);
+        EXPECT_EQ(app.state.displayHeight, expected.height);
+        EXPECT_EQ(app.isOS(), expected.os);
+        EXPECT_EQ(game.events(EventKind::sound).size(), expected.device == DeviceProfile::android ? 1U : 0U);
+        EXPECT_TRUE(game.untilShown("TutoPop", 10));
+        EXPECT_EQ(game.isShown("BlackBands"), expected.height == 1160);
+    }
+}
+
+TEST(StartUp, TheFirstRunWritesEveryKeyAndKeepsArraysThatAreThere)
+{
+    Game game;
+    const Value order = Value::Array{2, 1, 3, 4, 5, 6, 0};
+    game.editSave([&](Value& data) {
+        data.slot("lineOrderArray") = order;
+        data.slot("review") = 1;
+    });
+    game.start();
+    game.killAndRestart();
+
+    const Value& data = game.save();
+    // 27 first-run keys, the push switch, and two of the store's own.
+    EXPECT_EQ(data.as<Value::Object>()->size(), 30U);
+    EXPECT_EQ(data["lineOrderArray"], order);
+    EXPECT_EQ(data["review"], Value(0));
+    EXPECT_EQ(data["fastName"], Value("여름"));
+    EXPECT_EQ(data["meter_point"][1], Value(100));
+    EXPECT_EQ(data["talkOrderArray"], Value(Value::Array{Value(), 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(data["sh_sinkoudo_tsArray"][6][100], Value(""));
+    EXPECT_EQ(data["ch_sinkoudo_tsArray"][6][100], Value(nullptr));
+}
+
+TEST(StartUp, AKeyOfTheWrongShapeReadsAsItsFirstRunValue)
+{
+    for (const Value& junk :
+        {Value("junk"), Value(Value::Object{{"a", 1}}), Value(Value::Array{"x", Value::Array{}})}) {
+        Game game;
+        game.startAtHome(1, [&junk](Value& data) {
+            for (auto& [key, value] : *data.as<Value::Object>()) {
+                if (value.as<Value::Array>() && key != "lineOrderArray")
+                    value = junk;
+            }
+            data.slot("lastName") = 7;
+        });
+        EXPECT_EQ(game.text("ListMC/naiyou_txt"), "안녕 여름 씨");
+        EXPECT_EQ(game.saveGame().conversation(1).points(), 100);
+        for (const char* control : {"btn1", "btn3", "btn2", "ListMC"})
+            game.tap(control);
+        game.wait(1);
+        EXPECT_EQ(game.text("TalkBox_C/talk_txt"), "안녕 여름 씨");
+    }
+}
+
+} // namespace
+} // namespace lumo
