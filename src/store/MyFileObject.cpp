@@ -150,8 +150,8 @@ bool MyFileObject::checkOpen() const
 {
     if (isClosed_) {
         trace("★警告対象★：" + files_.name()
-            + "：クローズ宣言をしたものへアクセスしています\u3000再度getLocalをするまで処理は全て無効化されま"
-              "す");
+            + "：クローズ宣言をしたものへアクセスしています\u3000"
+              "再度getLocalをするまで処理は全て無効化されます");
     }
     return !isClosed_;
 }

@@ -44,7 +44,7 @@ void FirstRunFlow::loopPopUps()
         prof_pop->_loop();
     if (fastSelect)
         fastSelect->_loop();
-    nameChange._loop();
+    nameChange_._loop();
 }
 
 void FirstRunFlow::_remove()
@@ -87,7 +87,7 @@ void FirstRunFlow::onSelectGone()
 
 void FirstRunFlow::openProfPop(CharNo c)
 {
-    raised(scene_, prof_pop, scene_.game, static_cast<Prof_pop::Owner&>(*this), nameChange)._open(c);
+    raised(scene_, prof_pop, scene_.game, static_cast<Prof_pop::Owner&>(*this), nameChange_)._open(c);
     scene_.game.save.chooseFirstPartner(c);
     scene_.game.save.flush();
     scene_.talkList._init();

@@ -16,8 +16,8 @@ class GameScene;
 class FirstRunFlow : TitlePop::Owner, TutoPop::Owner, FastSelect::Owner, Prof_pop::Owner, TutoPop2::Owner {
 public:
     explicit FirstRunFlow(GameScene& scene)
-        : nameChange(scene)
-        , scene_(scene)
+        : scene_(scene)
+        , nameChange_(scene)
     {
     }
 
@@ -25,7 +25,7 @@ public:
     /// Opens the tutorial on the first run, and sets the title playing on any other.
     void start();
     /// Asks for a new name, from the settings; `onAccepted` runs as the pop-up begins to close.
-    void openProfPop2(std::function<void()> onAccepted = {}) { nameChange.openProfPop2(std::move(onAccepted)); }
+    void openProfPop2(std::function<void()> onAccepted) { nameChange_.openProfPop2(std::move(onAccepted)); }
 
     bool hasTitle() const { return title_pop != nullptr; }
     bool hasPushNotice() const { return tuto_pop2 != nullptr; }
@@ -34,8 +34,6 @@ public:
     void loopPopUps();
     /// The home scene is being left.
     void _remove();
-
-    NameChange nameChange;
 
 private:
     void openTutoPop();
@@ -58,6 +56,7 @@ private:
     void onPushNoticeGone() override;
 
     GameScene& scene_;
+    NameChange nameChange_;
     TitlePop* title_pop = nullptr;
     TutoPop* tuto_pop = nullptr;
     FastSelect* fastSelect = nullptr;

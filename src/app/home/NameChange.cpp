@@ -23,8 +23,7 @@ void NameChange::_loop()
 void NameChange::closeProfPop2()
 {
     prof_pop2->_close();
-    if (onAccepted_)
-        onAccepted_();
+    onAccepted_();
 }
 
 bool NameChange::isKanaKeyboardActive() const

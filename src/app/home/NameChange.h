@@ -15,7 +15,7 @@ public:
     }
 
     /// `onAccepted` runs as the pop-up begins to close.
-    void openProfPop2(std::function<void()> onAccepted = {});
+    void openProfPop2(std::function<void()> onAccepted);
     void _loop();
 
 private:
