@@ -1,5 +1,6 @@
 #include "screens/first_run/FastSelect.h"
 
+#include "screens/ListAreas.h"
 #include "screens/first_run/selectMC.h"
 
 namespace lumo {
@@ -17,8 +18,7 @@ FastSelect::FastSelect(const GameContext& game, Owner& owner)
     , saisyuPop(place<selectSaisyu>("popUps/saisyuPop", game, static_cast<selectSaisyu::Owner&>(*this)))
 {
     child("_header").moveBy({0, -1.0 * game.app.edgeShift()});
-    for (const char* name : {"_container/_area", "_masker/_area"})
-        child(name).setHeight(child(name).height() + game.app.extraHeight());
+    growListAreas(*this, game.app);
 
     myScroll_.emplace(_container);
     for (const CharNo c : allCharacters)

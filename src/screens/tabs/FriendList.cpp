@@ -1,5 +1,7 @@
 #include "screens/tabs/FriendList.h"
 
+#include "screens/ListAreas.h"
+
 namespace lumo {
 namespace {
 

@@ -5,13 +5,6 @@
 
 namespace lumo {
 
-/// Lets a list's `_container` and `_masker` take up the extra height of a tall display.
-inline void growListAreas(const Container& list, const AppState& app)
-{
-    for (const char* name : {"_container/_area", "_masker/_area"})
-        list.child(name).setHeight(list.child(name).height() + app.extraHeight());
-}
-
 /// A tab that brings its own header and lies over the talk list's place while it is open.
 class Tab : public Clip {
 public:

@@ -1,6 +1,6 @@
 #include "screens/tabs/TalkList.h"
 
-#include "screens/tabs/Tab.h"
+#include "screens/ListAreas.h"
 
 namespace lumo {
 namespace {

@@ -1,5 +1,6 @@
 #include "screens/tabs/TimeLine.h"
 
+#include "screens/ListAreas.h"
 #include "screens/tabs/TimeLineBox.h"
 
 #include <algorithm>
