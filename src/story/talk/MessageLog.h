@@ -30,7 +30,8 @@ public:
     TalkBox_C* newestMessage() const { return newestMessage_; }
     Clip& container() const { return _container; }
 
-    /// How far the log must rise to keep its newest row clear of something that high.
+    /// How far the log must rise to keep its newest row clear of something that high. A short log rises
+    /// less, or not at all, so that its first rows stay in view.
     double riseToClear(double height) const;
     /// Holds the log and its mask that far above their place; it cannot be scrolled until `_shift`.
     void setRise(double rise);

@@ -13,8 +13,9 @@ public:
 
     /// Turns to that character's talk, with no wait showing.
     void reset(CharNo c);
-    /// An answer has just been given, or the screen has opened in the middle of a wait.
+    /// An answer has just been given.
     void begin();
+    /// The screen has opened in the middle of a wait.
     void resume() { bubble_.showAtOnce(); }
     /// The message has come.
     void end();
