@@ -99,6 +99,28 @@ void Game::retype(std::string_view text)
     stage.keyboard().type(text);
 }
 
+void Game::readToTheEnd()
+{
+    while (!isShown("GameOverPop")) {
+        waitFor("next_mark");
+        tap("touchArea");
+    }
+}
+
+void Game::closeTheCard()
+{
+    waitForFrame("GameOverPop/back_btn", 30);
+    tap("GameOverPop/back_btn");
+    waitUntilGone("GameOverPop");
+}
+
+void Game::takeTheFragment()
+{
+    waitForFrame("kakeraDialog/haikei", 124);
+    tap("kakeraDialog/yes_btn");
+    wait(1);
+}
+
 void Game::closeInterstitial()
 {
     if (isShown("InterAdMC"))
@@ -133,6 +155,12 @@ void Game::waitUntilGone(std::string_view pattern, int frameLimit)
 {
     if (!until([&] { return !isShown(pattern); }, frameLimit))
         throw std::runtime_error(std::string(pattern) + " never went");
+}
+
+void Game::waitForFrame(std::string_view pattern, int frame)
+{
+    if (!until([&] { return clip(pattern).currentFrame() == frame; }, 1000))
+        throw std::runtime_error(std::string(pattern) + " never showed frame " + std::to_string(frame));
 }
 
 } // namespace lumo

@@ -40,6 +40,12 @@ public:
     /// Replaces what the focused field holds.
     void retype(std::string_view text);
 
+    /// The steps of an ending, by taps: through its pages to the result card, past the card, and past the
+    /// fragment of a first viewing.
+    void readToTheEnd();
+    void closeTheCard();
+    void takeTheFragment();
+
     /// Closes the interstitial, as a player does, if it is up. It comes after a minute without a touch, after
     /// every fourth change of tab or exit from a talk, and on a return from the background.
     void closeInterstitial();
@@ -52,6 +58,8 @@ public:
     /// Runs frames until the node is shown, or is gone; throws when that does not happen in time.
     void waitFor(std::string_view pattern, int frameLimit = 1000);
     void waitUntilGone(std::string_view pattern, int frameLimit = 1000);
+    /// The same, until the clip shows that frame.
+    void waitForFrame(std::string_view pattern, int frame);
 };
 
 } // namespace lumo

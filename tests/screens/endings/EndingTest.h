@@ -37,33 +37,6 @@ struct EndingTest : testing::Test, Game {
         home().endings.setEnding(c, ending, Viewing::replay);
         waitFor("EndingMovie");
     }
-
-    void readToTheEnd()
-    {
-        while (!isShown("GameOverPop")) {
-            waitFor("next_mark");
-            tap("touchArea");
-        }
-    }
-
-    void waitForFrame(std::string_view pattern, int frame)
-    {
-        ASSERT_TRUE(until([&] { return clip(pattern).currentFrame() == frame; }, 1000)) << pattern;
-    }
-
-    void closeTheCard()
-    {
-        waitForFrame("GameOverPop/back_btn", 30);
-        tap("GameOverPop/back_btn");
-        waitUntilGone("GameOverPop");
-    }
-
-    void takeTheFragment()
-    {
-        waitForFrame("kakeraDialog/haikei", 124);
-        tap("kakeraDialog/yes_btn");
-        wait(1);
-    }
 };
 
 } // namespace lumo

@@ -167,7 +167,7 @@ TEST_F(ConversationTest, APhotoFromDecemberIsThereAtOnceInAnyLaterMonth)
     EXPECT_EQ(text("talkBoxPhoto/time_txt"), "23:59");
 }
 
-TEST_F(ConversationTest, PostsAndOtherCharactersShowAsBannersAndOnTheBackButton)
+TEST_F(ConversationTest, PostsAndOtherCharactersShowInBannersBadgesAndTheOrderOfTheList)
 {
     openTalk();
     play({1});
@@ -184,6 +184,25 @@ TEST_F(ConversationTest, PostsAndOtherCharactersShowAsBannersAndOnTheBackButton)
     EXPECT_EQ(text("ListMC/name_txt"), home().game.tables.getHandle(1));
     EXPECT_EQ(text("btn2/in_txt"), "2");
     EXPECT_EQ(text("btn3/in_txt"), "2");
+
+    openTalk(2);
+    answer(1);
+    waitOutJudgement();
+    leaveTalk();
+    EXPECT_EQ(text("ListMC/name_txt"), home().game.tables.getHandle(2));
+    tap("_fotter/btn3");
+    EXPECT_EQ(text("TimeLineBox/naiyou_txt"), "사진이 있는 글");
+    EXPECT_EQ(findAll("TimeLineBox").size(), 2U);
+}
+
+TEST_F(ConversationTest, AStoryThatTheTalkListHasRepairedCanBePlayedAgain)
+{
+    openTalk();
+    play({1, 1});
+    restartAtHome([](Value& data) { data.slot("ch_sinkoudo_tsArray").slot(1) = 7; });
+    openTalk();
+    play({2});
+    EXPECT_THAT(log(), ElementsAre("안녕 여름 씨", "보통 하나", "사진 나", "TK_1_1"));
 }
 
 TEST_F(ConversationTest, AMessageClosesTheHurryMenuWhateverThePlayerIsDoing)

@@ -41,6 +41,8 @@ TEST_F(HurryTest, EachHeartFliesToThePhoneAndCutsASecond)
     EXPECT_FALSE(isShown("saisokuHeart"));
     EXPECT_EQ(timeLeft(), "00:15");
     EXPECT_DOUBLE_EQ(node("meter_hukidasi").x(), -6.5);
+    wait(16);
+    EXPECT_EQ(story().shown(), 2);
 }
 
 TEST_F(HurryTest, FortyNineFlyAtOnceAndLeavingStopsThemWithoutACut)

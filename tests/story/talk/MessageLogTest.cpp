@@ -7,9 +7,29 @@ using testing::ElementsAre;
 
 using MessageLogTest = TalkTest;
 
-TEST_F(MessageLogTest, ANameIsShownAsTypedAndALongLineWraps)
+TEST_F(MessageLogTest, AChangedNameShowsInOldMessagesAsItWasTyped)
 {
-    for (const std::string name : {"<b>&", "별😀", "아주아주 긴 이름을 가진 여름날의 손님"}) {
+    openTalk();
+    play({1});
+    EXPECT_EQ(log().front(), "안녕 여름 씨");
+    for (const std::string name : {"<b>&", "별😀"}) {
+        leaveTalk();
+        tap("_fotter/btn4");
+        closeInterstitial();
+        tap("prof_btn");
+        wait(1);
+        retype(name);
+        tap("Prof_pop2/exit_btn");
+        waitUntilGone("Prof_pop2");
+        tap("_fotter/btn2");
+        openTalk();
+        EXPECT_THAT(log(), ElementsAre("안녕 " + name + " 씨", "최고 하나", "사진 가", "TK_1_1"));
+    }
+}
+
+TEST_F(MessageLogTest, ABalloonFitsItsTextAndALongLineWraps)
+{
+    for (const std::string name : {"별😀", "아주아주 긴 이름을 가진 여름날의 손님"}) {
         saveGame().setLastName(name);
         openTalk();
         EXPECT_THAT(log(), ElementsAre("안녕 " + name + " 씨"));

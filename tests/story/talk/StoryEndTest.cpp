@@ -65,6 +65,29 @@ TEST_F(StoryEndTest, AFatalReplyIsWarnedOfAndEndsTheStoryTwoSecondsLater)
     EXPECT_EQ(story().points(), points);
 }
 
+TEST_F(StoryEndTest, AFatalReplyLeadsThroughItsEndingToTheResetWhichClosesTheTalk)
+{
+    answer(3);
+    waitFor("EndingMovie");
+    readToTheEnd();
+    closeTheCard();
+    takeTheFragment();
+    ASSERT_TRUE(isShown("TalkScene"));
+
+    tap("resetDialog/yes_btn");
+    waitUntilGone("TalkScene", 32);
+    EXPECT_EQ(home().openScreen, OpenScreen::TALK_LIST);
+    EXPECT_EQ(text("ListMC/naiyou_txt"), "안녕 여름 씨");
+
+    wait(1);
+    openTalk();
+    EXPECT_THAT(log(), ElementsAre("안녕 여름 씨"));
+    EXPECT_EQ(text("per_text"), "50.0%");
+    EXPECT_THAT(seen(), ElementsAre(Ending::bad2));
+    play({2});
+    EXPECT_THAT(log(), ElementsAre("안녕 여름 씨", "보통 하나", "사진 나", "TK_1_1"));
+}
+
 TEST_F(StoryEndTest, AStoryClosedJustAfterAFatalReplyTakesNoMoreAnswersAndGetsThatEnding)
 {
     answer(3);
