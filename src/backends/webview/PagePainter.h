@@ -26,7 +26,13 @@ public:
     /// Null when the page could not be painted within its time and memory.
     using Callback = std::function<void(std::shared_ptr<const PaintedPage>)>;
 
-    explicit PagePainter(std::chrono::milliseconds timeLimit = std::chrono::seconds(10));
+#ifdef __SANITIZE_ADDRESS__ // Layout is many times slower under the sanitizer.
+    static constexpr std::chrono::seconds usualTimeLimit{120};
+#else
+    static constexpr std::chrono::seconds usualTimeLimit{10};
+#endif
+
+    explicit PagePainter(std::chrono::milliseconds timeLimit = usualTimeLimit);
     ~PagePainter();
 
     /// `onDone` is called once, by a later poll, unless the handle is cancelled first.
