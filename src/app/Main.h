@@ -9,8 +9,8 @@
 
 namespace lumo {
 
-/// The app: it owns the services, runs the start-up, and passes the lifecycle events on. One exists at a
-/// time, and it can be destroyed and built again on the same platform.
+/// The app: it owns the services and runs the start-up. One exists at a time, and it can be destroyed and
+/// built again on the same platform.
 class Main {
 public:
     explicit Main(Platform& platform);

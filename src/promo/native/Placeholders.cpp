@@ -8,6 +8,8 @@ namespace {
 constexpr double bannerHeight = 100;
 /// The rectangle unit is 300 by 250.
 constexpr double rectangleAspect = 1.2;
+/// Runs after the frame listeners that may add to the root.
+constexpr int latePriority = -1;
 
 std::shared_ptr<Clip> addPanel(Container& root, std::string name)
 {
@@ -35,8 +37,7 @@ Placeholders::Placeholders(Container& root)
     : root_(root)
     , banner_(addPanel(root, "bannerPlaceholder"))
     , rectangle_(addPanel(root, "rectanglePlaceholder"))
-    , everyFrame_(
-          root.stage().enterFrame.connect([this] { keepOnTop(); }, -1)) // After whatever adds to the root.
+    , everyFrame_(root.stage().enterFrame.connect([this] { keepOnTop(); }, latePriority))
 {
 }
 

@@ -37,7 +37,7 @@ Appjisha::Appjisha(const Context& context, const WallPictures& pictures, std::fu
     page_._set(_in.bounds());
 
     closeTap_ = close_btn.on(pointer::press, [this](const PointerEvent&) { call_stop(); });
-    loading.gotoAndStop(failedFrame);
+    hideLoading();
     hide();
 }
 
@@ -67,14 +67,19 @@ void Appjisha::_remove()
 
 void Appjisha::_complete()
 {
-    loading.hide();
-    loading.gotoAndStop(failedFrame); // Nothing moves on that frame.
+    hideLoading();
 }
 
 void Appjisha::_error()
 {
     loading.show();
     loading.gotoAndStop(failedFrame);
+}
+
+void Appjisha::hideLoading()
+{
+    loading.hide();
+    loading.gotoAndStop(failedFrame); // Nothing moves on that frame, so the screen can rest.
 }
 
 } // namespace lumo

@@ -29,6 +29,7 @@ public:
 private:
     void _complete() override;
     void _error() override;
+    void hideLoading();
 
     const std::function<void()> onClosed_;
     AdAppJisha page_;

@@ -110,6 +110,12 @@ void JishaPage::_deleteWebView()
     page_.reset();
 }
 
+void JishaPage::stopLoading()
+{
+    if (page_)
+        page_->view->stopLoading();
+}
+
 void JishaPage::show()
 {
     page_->view->attach();
@@ -157,6 +163,12 @@ void AdZengamen::_stop()
 {
     JishaPage::_stop();
     _deleteWebView();
+}
+
+void AdZengamen::_chudan()
+{
+    stopLoading();
+    JishaPage::_chudan();
 }
 
 } // namespace lumo

@@ -38,6 +38,8 @@ protected:
     /// `path` holds the query, up to the runtime version that ends it. A hidden page waits at `hiddenY`.
     JishaPage(const Platform& platform, Owner& owner, const std::string& path, double hiddenY);
 
+    void stopLoading();
+
 private:
     void show();
     void onLoadComplete();
@@ -65,7 +67,10 @@ class AdZengamen : public JishaPage {
 public:
     AdZengamen(const Platform& platform, Owner& owner);
 
+    /// Also throws the page away.
     void _stop();
+    /// Also gives up a load that is under way.
+    void _chudan();
 };
 
 } // namespace lumo

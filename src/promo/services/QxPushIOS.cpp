@@ -67,6 +67,13 @@ void QxPushIOS::_regist()
     platform_.notifier.subscribe();
 }
 
+void QxPushIOS::activateHandler()
+{
+    note("\n activateHandler");
+    if (!apn_div_.empty() && platform_.notifier.isSupported())
+        platform_.notifier.subscribe();
+}
+
 void QxPushIOS::sendToken(const std::string& token)
 {
     note("\n tokenHandler " + token);

@@ -20,6 +20,8 @@ public:
 
     /// Goes through at most once a minute, and only when the app descriptor names a push environment.
     void _regist();
+    /// Subscribes again, however recently it did; for an owner that wants a fresh token at every activation.
+    void activateHandler();
 
     /// When set, it gets the diagnostics that otherwise go only to the trace.
     TextField* log = nullptr;

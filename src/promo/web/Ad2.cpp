@@ -8,6 +8,7 @@ namespace {
 
 constexpr int shortestReloadSeconds = 30;
 constexpr int retrySeconds = 10;
+constexpr double tickMs = 1000;
 constexpr double offScreen = -1000;
 /// A place further out than this is no place to start at.
 constexpr double outermostStart = -200;
@@ -217,7 +218,7 @@ void Ad2::onLoadComplete()
 void Ad2::startTimer()
 {
     if (!timer_.isActive())
-        timer_ = context_.stage.timers().every(1000, [this] { onSecond(); });
+        timer_ = context_.stage.timers().every(tickMs, [this] { onSecond(); });
 }
 
 void Ad2::onSecond()
