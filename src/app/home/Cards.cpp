@@ -29,7 +29,8 @@ void Cards::openSetumeiPopOnce(HelpPage page)
     if (!scene_.game.save.setOnce(page == HelpPage::talking ? Flag::fastTalkin : Flag::fastHensin))
         return;
     raised(scene_, setumei_pop, scene_.game)._start(page);
-    // A first visit has just opened the profile card, which is to be read first.
+    // The page goes on top, or the talk screen could hide it; only the profile card that a first visit has
+    // just opened is to be read before it.
     if (profile_pop && profile_pop->visible())
         scene_.setChildIndex(*setumei_pop, scene_.childIndex(*profile_pop));
 }

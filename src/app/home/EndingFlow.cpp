@@ -8,12 +8,6 @@ namespace {
 
 constexpr Point stageCentre{Stage::width / 2.0, Stage::height / 2.0};
 
-template <typename... Screens>
-void discard(Screens*&... slots)
-{
-    ((slots ? std::exchange(slots, nullptr)->removeFromParent() : void()), ...);
-}
-
 } // namespace
 
 template <typename Screen>

@@ -2,6 +2,8 @@
 
 #include "platform/display/Container.h"
 
+#include <utility>
+
 namespace lumo {
 
 /// The screen in `slot`, built from the arguments on its first use, and raised to the top of its owner.
@@ -14,12 +16,11 @@ Screen& raised(Container& owner, Screen*& slot, Args&&... args)
     return *slot;
 }
 
-/// Takes the screen in `slot` off its owner, and empties the slot.
-template <typename Screen>
-void discard(Screen*& slot)
+/// Takes the screen in each slot off its owner, and empties the slot.
+template <typename... Screens>
+void discard(Screens*&... slots)
 {
-    if (slot)
-        std::exchange(slot, nullptr)->removeFromParent();
+    ((slots ? std::exchange(slots, nullptr)->removeFromParent() : void()), ...);
 }
 
 } // namespace lumo

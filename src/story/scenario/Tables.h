@@ -33,7 +33,7 @@ public:
 
     /// The judgement (hantei) of a reply; fatal for one that does not exist.
     Judgement getHantei(CharNo c, int talk, int reply) const;
-    /// The same, but nothing for a talk that does not exist.
+    /// The same, but nothing for a talk or a reply that does not exist.
     std::optional<Judgement> getGoTimingArray(CharNo c, int talk, int reply) const;
     /// One of the player's replies.
     std::string shuMasta(CharNo c, int talk, int reply) const;
