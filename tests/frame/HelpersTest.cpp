@@ -1,3 +1,4 @@
+#include "frame/BitmapDataMaster.h"
 #include "frame/util/MyUtil.h"
 #include "frame/util/TextReplace.h"
 #include "support/Game.h"
@@ -68,6 +69,29 @@ TEST(Browser, IsHandedOnlyWebAddresses)
         ElementsAre("HTTPS://a",
             "http://h/api_v1/line_ver2.php?in_msg=%EB%B4%84%0A%26%0A%E3%82%A2%E3%83%97%E3%83%AA%E2%86%92"
             "http%3A%2F%2Fh%2Frk-lumo"));
+}
+
+TEST(Pictures, AreSharedAndOnlyEndingsAndPostsMayLackOne)
+{
+    Rig rig;
+    const BitmapDataMaster pictures(rig.library);
+    EXPECT_EQ(pictures.getTalkPhoto(1, 2), rig.library.picture("TK_1_2"));
+    EXPECT_EQ(pictures.getAfterImg(2), rig.library.picture("ED_2_6"));
+    EXPECT_EQ(pictures.getEndImg(7, Ending::happy), nullptr);
+    EXPECT_EQ(pictures.getTimeLineImg(7), nullptr);
+    EXPECT_THROW(pictures.getFace(99), AssetError);
+}
+
+TEST(Positions, AreSummedWithoutScaleOrTakenThroughIt)
+{
+    Rig rig;
+    auto& outer = rig.stage.top().add<Container>(rig.stage);
+    auto& inner = outer.add<Container>(rig.stage);
+    outer.moveTo({100, 200});
+    outer.setScale(2);
+    inner.moveTo({10, 20});
+    EXPECT_EQ(MyUtil::localToStage(inner), (Point{110, 220}));
+    EXPECT_EQ(MyUtil::getGlobalPoint(inner), (Point{120, 240}));
 }
 
 } // namespace

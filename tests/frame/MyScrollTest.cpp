@@ -135,5 +135,34 @@ TEST_F(Scroller, ATapCountsWithin200MillisecondsAnd50Points)
     EXPECT_FALSE(acceptsAt(400));
 }
 
+TEST_F(Scroller, LeavingEndsADragInAFlingAndOnceOffItNeitherMovesNorSeesTheFinger)
+{
+    fill(20);
+    finger.press({320, 400});
+    finger.move({320, 350});
+    EXPECT_TRUE(scroll.isDragging());
+    finger.leave();
+    frames(1);
+    EXPECT_NEAR(list.y(), restingY - 50 - 46, 1e-9);
+
+    scroll._stop();
+    dragBy({-30});
+    frames(5);
+    EXPECT_NEAR(list.y(), restingY - 50 - 46, 1e-9);
+}
+
+TEST_F(Scroller, LeavesTheVisibilityOfAnOwnersRowsAlone)
+{
+    fill(20);
+    scroll.keepsOwnVisibility
+        = [this](const Node& row) { return &row == rows[1].get() || &row == rows[18].get(); };
+    scroll.OrderDepth(MyScroll::listEnd);
+    frames(1);
+    EXPECT_TRUE(rows[1]->visible());
+    EXPECT_FALSE(rows[2]->visible());
+    EXPECT_FALSE(rows[18]->visible());
+    EXPECT_TRUE(rows[19]->visible());
+}
+
 } // namespace
 } // namespace lumo

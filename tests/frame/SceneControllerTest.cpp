@@ -130,5 +130,28 @@ TEST_F(Scenes, TheSplashLeadsHomeAndAnUnregisteredClassThrows)
     EXPECT_THROW(frames(8), std::logic_error);
 }
 
+TEST_F(Scenes, ASwitchInMidSwitchStartsOverAndReplacesThoseOnStandbyToo)
+{
+    settle();
+    scenes().addScene("B");
+    settle();
+    scenes().toScene("A");
+    frames(5);
+    scenes().toScene("C");
+    EXPECT_EQ(framesUntilStarted(), 23);
+    EXPECT_THAT(log, ElementsAre("B remove", "A remove", "B delete", "A delete", "C start"));
+    EXPECT_EQ(scenes().getTaikiScene(), nullptr);
+}
+
+TEST_F(Scenes, ThePushRegistrationStartsOnceForASave)
+{
+    scenes().push_display();
+    scenes().push_display();
+    EXPECT_EQ(scenes().pushCnt, 1);
+    killAndRestart();
+    scenes().push_display();
+    EXPECT_EQ(scenes().pushCnt, 0);
+}
+
 } // namespace
 } // namespace lumo

@@ -103,5 +103,18 @@ TEST_F(SoundTest, AnEnvelopeRunsBetweenItsKeyPointsUntilItIsReset)
     EXPECT_THAT(takeStarts(), ElementsAre("bunki_aiteSound@0:0", "bunki_aiteSound@0:20"));
 }
 
+TEST_F(SoundTest, ThePlayThatAResetLetGoOfDoesNotDisturbTheNext)
+{
+    sound.playBGM("bunki_cha");
+    sound.resetBGM("bunki_cha");
+    sound.stopBGM();
+    const double seconds = host.audio.load("bunki_aiteSound")->lengthMs() / 1000;
+    host.away(seconds / 2);
+    sound.playBGM("bunki_cha");
+    takeStarts();
+    host.away(seconds * 0.75);
+    EXPECT_THAT(takeStarts(), IsEmpty());
+}
+
 } // namespace
 } // namespace lumo

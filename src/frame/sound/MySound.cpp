@@ -132,12 +132,15 @@ void MySound::startChannel(double positionMs)
 {
     channel_.reset();
     volume_ = fade_ && !isMuted_ && !envelope_.isInUse() ? fade_->volume() : steadyVolume();
-    channel_ = load().play({.startMs = positionMs, .volume = volume_, .onComplete = [this] { onComplete(); }});
+    channel_ = load().play({.startMs = positionMs, .volume = volume_, .onComplete = [this, start = ++starts_] {
+                                onComplete(start);
+                            }});
 }
 
-void MySound::onComplete()
+void MySound::onComplete(int start)
 {
-    if (!channel_)
+    // A play that `_reset_vol` let go of may end in the middle of a later one.
+    if (!channel_ || start != starts_)
         return;
     if (++playsDone_ < settings_.loops)
         _play();

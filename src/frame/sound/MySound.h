@@ -63,7 +63,7 @@ private:
     Sound& load();
     int lastSlot();
     void startChannel(double positionMs);
-    void onComplete();
+    void onComplete(int start);
     void stepFade(Fade& fade);
     double steadyVolume() const;
     void setVolume(double volume);
@@ -78,6 +78,7 @@ private:
     std::unique_ptr<SoundChannel> forgottenChannel_;
     double volume_ = 0;
     bool isMuted_ = false;
+    int starts_ = 0;
     int playsDone_ = 0;
     int slot_ = 0;
     std::optional<double> pausedAtMs_;
