@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/GameScene.h"
+#include "app/StartUpAssets.h"
 #include "frame/scene/StartScene.h"
 #include "platform/ports/Device.h"
 #include "promo/overlays/Appjisha.h"
@@ -21,11 +22,10 @@ constexpr double firstGateSeconds = 0.5;
 
 Main* instance = nullptr;
 
-/// A missing sound or story file stops the app before the save is opened, rather than in the middle of a story.
+/// A missing asset stops the app before the save is opened, rather than in the middle of a story.
 Platform& withContentChecked(Platform& platform)
 {
-    SoundMaster::checkSounds(platform.audio);
-    Tables::checkFields(platform.stage.library());
+    checkStartUpAssets(platform);
     return platform;
 }
 

@@ -39,7 +39,7 @@ void MainShori::_constract()
         device.useAmbientAudio();
     }
     if (device.facts().isAndroid()) {
-        silence_ = main_.platform.audio.load("DummyBGM");
+        silence_ = main_.platform.audio.load(silenceSymbol);
         silentChannel_ = silence_->play({.volume = 0, .plays = std::numeric_limits<int>::max()});
     }
 }

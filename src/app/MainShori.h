@@ -10,6 +10,8 @@ class Main;
 /// Main's handling (shori) of the stage: its set-up, and the rules for suspend, resume and exit.
 class MainShori {
 public:
+    static constexpr const char* silenceSymbol = "DummyBGM";
+
     /// Sets the stage up and listens to its lifecycle, before anything else that Main builds does.
     explicit MainShori(Main& main);
 
