@@ -25,6 +25,9 @@ void playthrough(benchmark::State& state, DeviceProfile device)
 {
     for ([[maybe_unused]] auto _ : state) {
         Harness game({.device = device, .screen = {1080, 2340}});
+        // Before its first frame the window reads every clip, and draws its icon, which starts the SVG library.
+        game.library.preload();
+        game.library.picture("AppIcon")->encodePng();
         Player player(game);
         std::vector<double> frameMs;
 

@@ -8,9 +8,9 @@ namespace lumo {
 namespace {
 
 /// The budget is this many stages' worth of pixels at the display's scale, within fixed limits.
-constexpr double budgetPerScaleSquared = 8 * 640 * 960;
+constexpr double budgetPerScaleSquared = 4 * 640 * 960;
 constexpr double smallestBudget = 4e6;
-constexpr double largestBudget = 14e6;
+constexpr double largestBudget = 11e6;
 /// How far a raster may be stretched and shrunk before it looks soft or ragged.
 constexpr double mostStretch = 1.25;
 constexpr double mostShrink = 2.2;
@@ -21,7 +21,7 @@ constexpr double backdropArea = 640 * 640;
 constexpr double longestSide = 16384;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
-constexpr std::chrono::milliseconds timePerFrame{6};
+constexpr std::chrono::milliseconds timePerFrame{4};
 
 double area(Size size)
 {
