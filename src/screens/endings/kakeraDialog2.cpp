@@ -11,6 +11,7 @@ namespace {
 constexpr double lockedLightness = -0.3;
 constexpr int openFrame = 1;
 constexpr int lockedFrame = 2;
+constexpr Point ownLandingPlace{318, 426};
 
 } // namespace
 
@@ -47,11 +48,28 @@ void kakeraDialog2::_open(CharNo c)
     yes_btn.gotoAndStop(isOpen ? openFrame : lockedFrame);
 }
 
+Motion kakeraDialog2::flyInMotion(const Node& from, Point to)
+{
+    return Motion::serial(
+        {flight(*this, MyUtil::localToStage(from), to), appear(_haikei, HomePopUp::slowFadeSeconds)});
+}
+
 void kakeraDialog2::onKakeraStartTweenFin()
 {
     adFlg_ = true;
     setButtonAlpha(1);
     game_.myClickManager.setDefaultMeido(yes_btn, kakera_heart.isWhole() ? 0 : lockedLightness);
+}
+
+void kakeraDialog2::flyIn(const Node& from)
+{
+    ownFlight_.play(flyInMotion(from, ownLandingPlace), [this] { onKakeraStartTweenFin(); });
+}
+
+void kakeraDialog2::finishClosing()
+{
+    ownFlight_.stop();
+    park(*this);
 }
 
 void kakeraDialog2::onYes()

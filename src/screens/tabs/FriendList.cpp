@@ -72,9 +72,7 @@ void FriendList::_heart_tap(CharNo c, const Node& heart)
     if (gate_.isOpen())
         return;
     kakera_pop._open(c);
-    gate_.open(Motion::serial({flight(kakera_pop, MyUtil::localToStage(heart), gatePlace),
-                   appear(kakera_pop._haikei, HomePopUp::slowFadeSeconds)}),
-        [this] { kakera_pop.onKakeraStartTweenFin(); });
+    gate_.open(kakera_pop.flyInMotion(heart, gatePlace), [this] { kakera_pop.onKakeraStartTweenFin(); });
 }
 
 void FriendList::openKakuninPop(CharNo c, Ending ending, const Node& icon)
