@@ -33,7 +33,7 @@ void slowestPicture(benchmark::State& state)
     const AssetIndex assets;
     FileLibrary library(assets);
     std::vector<std::pair<double, std::string>> times;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         times.clear();
         for (const auto& [name, file] : assets.all(AssetKind::picture))
             times.emplace_back(msToRasterise(dynamic_cast<const SvgPicture&>(*library.picture(name))), name);

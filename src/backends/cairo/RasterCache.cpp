@@ -8,7 +8,7 @@ namespace lumo {
 namespace {
 
 /// The budget is this many stages' worth of pixels at the display's scale, within fixed limits.
-constexpr double budgetPerScaleSquared = 4 * 640 * 960;
+constexpr double budgetPerScaleSquared = 3 * 640 * 960;
 constexpr double smallestBudget = 4e6;
 constexpr double largestBudget = 11e6;
 /// How far a raster may be stretched and shrunk before it looks soft or ragged.

@@ -13,13 +13,13 @@ constexpr double growSeconds = 0.1;
 
 PhotoDialog::PhotoDialog(const GameContext& game)
     : Clip(game.stage, "PhotoDialog")
+    , game_(game)
 {
     game.myClickManager.addQuietListener(child("tap_mc"), [this] {
         if (!grow_.isPlaying())
             park(*this);
     });
-    game.myClickManager.addEventListener(
-        child("tw_btn"), [this, &game] { game.myTW._send_for_image("", photo_); });
+    game.myClickManager.addEventListener(child("tw_btn"), [this] { game_.myTW._send_for_image("", photo_); });
 }
 
 void PhotoDialog::_start(Point from, PicturePtr photo)
