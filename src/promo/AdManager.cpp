@@ -60,14 +60,21 @@ InterAdMC& AdManager::useInterAdMC()
     return *interAdMC;
 }
 
+bool AdManager::isUnderInterstitial(const AdSlot& slot) const
+{
+    return _is_disp_interAdMC() && !interAdMC->usesSlot(slot);
+}
+
 AdSlot& AdManager::addFotter()
 {
-    return *adArr_.emplace_back(std::make_unique<Ad>(*koreaAD_, Ad::Kind::banner));
+    return *adArr_.emplace_back(std::make_unique<Ad>(
+        *koreaAD_, std::bind_front(&AdManager::isUnderInterstitial, this), Ad::Kind::banner));
 }
 
 AdSlot& AdManager::addRectangle(int width)
 {
-    return *adArr_.emplace_back(std::make_unique<Ad>(*koreaAD_, Ad::Kind::rectangle, width));
+    return *adArr_.emplace_back(std::make_unique<Ad>(
+        *koreaAD_, std::bind_front(&AdManager::isUnderInterstitial, this), Ad::Kind::rectangle, width));
 }
 
 Ad2& AdManager::addInFeed(

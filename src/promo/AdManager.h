@@ -69,6 +69,8 @@ public:
     int zengamenCnt = 0;
 
 private:
+    /// Screens run on under the interstitial, and a native ad of theirs could cover its close button for good.
+    bool isUnderInterstitial(const AdSlot& slot) const;
     using Slots = std::vector<std::unique_ptr<AdSlot>>;
 
     Ad2& addPage(Slots& slots, const std::string& path, const std::string& query, Size size);

@@ -1,3 +1,4 @@
+#include "app/GameScene.h"
 #include "platform/display/Shape.h"
 #include "support/OnlineGame.h"
 
@@ -40,6 +41,22 @@ TEST(NativeAds, TheOneRectanglePassesBetweenAScreenAndTheInterstitial)
     game.closeInterstitial();
     EXPECT_THAT(game.calls(), ElementsAre("stopRectan()", "startBanner(dummy)", StartsWith("startRectan")));
     EXPECT_EQ(game.node("NativeRectangle").stageBounds(), inSettings);
+}
+
+TEST(NativeAds, AResultCardThatFinishesUnderTheInterstitialLeavesItsCloseButtonFree)
+{
+    OnlineGame game("", DeviceProfile::android);
+    game.startAtHome();
+    game.home().endings.setEnding(1, Ending::happy, EndingFlow::Viewing::replay);
+    game.waitFor("skip_btn");
+    game.tap("skip_btn");
+    game.leaveFor(5);
+    game.wait(10);
+    EXPECT_EQ(game.node("NativeRectangle").width(), 600);
+
+    game.closeInterstitial();
+    EXPECT_FALSE(game.isShown("InterAdMC"));
+    EXPECT_EQ(game.node("NativeRectangle").stageBounds(), game.node("GameOverPop/ad").stageBounds());
 }
 
 TEST(NativeAds, OnlyTheOwnerTakesTheRectangleDown)

@@ -8,7 +8,8 @@ void Ad::_start(const Node* anchor)
 {
     const Rect place = anchor ? placeOf(*anchor) : Rect{corner_.x, corner_.y, adW_, 0};
     corner_ = {place.x, place.y};
-    show(place.width);
+    if (!mustWait_(*this))
+        show(place.width);
     isStarted_ = true;
 }
 

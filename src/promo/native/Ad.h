@@ -2,6 +2,8 @@
 
 #include "promo/AdSlot.h"
 
+#include <functional>
+
 namespace lumo {
 
 class KoreaAD;
@@ -10,10 +12,13 @@ class KoreaAD;
 class Ad : public AdSlot {
 public:
     enum class Kind { banner, rectangle };
+    /// Whether a slot that starts now must start paused, and show only when the slots are resumed.
+    using MustWait = std::function<bool(const AdSlot&)>;
 
     /// A rectangle starts as wide as its anchor, and comes back from a pause `width` wide.
-    Ad(KoreaAD& bridge, Kind kind, double width = 0)
+    Ad(KoreaAD& bridge, MustWait mustWait, Kind kind, double width = 0)
         : koreaAD_(bridge)
+        , mustWait_(std::move(mustWait))
         , kind_(kind)
         , adW_(width)
     {
@@ -35,6 +40,7 @@ private:
     void show(double width);
 
     KoreaAD& koreaAD_;
+    const MustWait mustWait_;
     const Kind kind_;
     Point corner_{-1000, -1000};
     double adW_;

@@ -15,6 +15,7 @@ public:
 
     /// The rectangle that it shows; without one there is only the frame.
     void useSlot(AdSlot& slot) { slot_ = &slot; }
+    bool usesSlot(const AdSlot& slot) const { return &slot == slot_; }
 
     /// Closes the other overlays, pauses the slots and shows itself.
     void _start();
