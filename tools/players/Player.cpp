@@ -39,6 +39,12 @@ std::string footerButton(int number)
 
 } // namespace
 
+bool isWithinReach(const Node& node)
+{
+    const Node& target = node.stage().pointer().targetAt(node.stageBounds().centre());
+    return &target == &node || target.isInside(node);
+}
+
 void Player::goHome()
 {
     const auto isHome = [this] {
@@ -63,9 +69,8 @@ void Player::openTalk(CharNo c)
                 const auto* row = dynamic_cast<const ListMC*>(child.get());
                 if (!row || row->chargeNo() != c)
                     continue;
-                if (const Point centre = row->stageBounds().centre();
-                    &game_.stage.pointer().targetAt(centre) == row)
-                    game_.tapAt(centre);
+                if (isWithinReach(*row))
+                    game_.tapAt(row->stageBounds().centre());
                 else
                     dragToward(*row);
                 return;
@@ -124,10 +129,8 @@ void Player::watchAfterStory(CharNo c)
                     cards.push_back(child->asContainer());
             }
             const Node& heart = cards.at(c - 1)->child("kakera_heart");
-            const Point centre = heart.stageBounds().centre();
-            if (const Node& target = game_.stage.pointer().targetAt(centre);
-                &target == &heart || target.isInside(heart))
-                game_.tapAt(centre);
+            if (isWithinReach(heart))
+                game_.tapAt(heart.stageBounds().centre());
             else if (!game_.isShown("kakera_pop"))
                 dragToward(heart);
         });
@@ -148,8 +151,7 @@ const Tables& Player::tables() const
 Node* Player::reachable(std::string_view pattern) const
 {
     for (Node* node : game_.findAll(pattern)) {
-        const Node& target = game_.stage.pointer().targetAt(node->stageBounds().centre());
-        if (&target == node || target.isInside(*node))
+        if (isWithinReach(*node))
             return node;
     }
     return nullptr;

@@ -8,6 +8,9 @@ namespace lumo {
 
 class Tables;
 
+/// Whether a tap at the node's centre would really reach it, or something inside it.
+bool isWithinReach(const Node& node);
+
 /// Plays the game as a person does: by what is on the screen, with a finger. It reads the save and the
 /// stories to know where it stands, and never writes to them. When it is stuck it throws std::runtime_error.
 class Player {

@@ -61,13 +61,11 @@ void RandomPlayer::tapControl()
     for (const Node* node : game_.shownNodes()) {
         if (!game_.main().myClickManager.hitCheck(*node) && node->name() != "close_btn")
             continue;
-        const Point centre = node->stageBounds().centre();
-        const Node& target = game_.stage.pointer().targetAt(centre);
         // Were it as fond of leaving and resetting as of answering, it would never see an ending.
         const bool leadsOn
             = node->name() == "input_btn" || node->name().starts_with("_select") || node->symbol() == "ListMC";
-        if (&target == node || target.isInside(*node))
-            controls.insert(controls.end(), leadsOn ? 25 : 1, centre);
+        if (isWithinReach(*node))
+            controls.insert(controls.end(), leadsOn ? 25 : 1, node->stageBounds().centre());
     }
     if (!controls.empty())
         game_.tapAt(controls[below(controls.size())]);
