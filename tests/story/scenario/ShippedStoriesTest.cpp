@@ -2,6 +2,7 @@
 #include "story/scenario/MessageText.h"
 #include "support/SavedStory.h"
 
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -114,6 +115,31 @@ TEST_P(ShippedStory, EndsHappilyAfterASlipOrTwoAndNormallyAfterMiddlingPlay)
     };
     EXPECT_EQ(play(2), Ending::happy);
     EXPECT_EQ(play(tables.talkCount(c) / 2), Ending::normal);
+}
+
+TEST_P(ShippedStory, AnswersEachReplyInItsOwnWords)
+{
+    // A variant's last line may meet the others again; the lines before it answer the reply just chosen.
+    constexpr int mostSharedPercent = 25;
+    int lines = 0;
+    int shared = 0;
+    for (int talk = 2; talk <= tables.talkCount(c); ++talk) {
+        std::vector<MyUtil::Row> variants;
+        for (int variant = 1; variant <= repliesPerTalk; ++variant)
+            variants.push_back(MyUtil::textFieldToArray(tables.getchMasta(c, talk, variant), "\r", 0));
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            for (std::size_t l = 0; l + 1 < variants[v].size(); ++l) {
+                ++lines;
+                const auto elsewhere = [&](const MyUtil::Row& other) {
+                    return &other != &variants[v]
+                        && std::find(other.begin(), other.end(), variants[v][l]) != other.end();
+                };
+                shared += std::any_of(variants.begin(), variants.end(), elsewhere) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_LT(shared * 100, mostSharedPercent * lines)
+        << place("st", 1) << ": " << shared << " of " << lines << " lines stand in another variant too";
 }
 
 TEST_P(ShippedStory, GivesEachEndingATitleMusicPagesAndAPicture)
