@@ -133,8 +133,7 @@ bool GameScene::onArrival(CharNo c)
         return true;
     if (talk.isShowing(c) || endings.isResultCardActive())
         return false;
-    if (game.save.conversation(c).state() != StoryState::fatal)
-        cards.dispInfoPop(c);
+    cards.dispInfoPop(c);
     return true;
 }
 

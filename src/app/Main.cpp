@@ -74,7 +74,8 @@ Main::Main(Platform& host)
     , game{context, _tables, adManager, ads, myTW}
 {
     root->setName("Main");
-    // The game's own store is open by now, so it neither follows the activation nor shows the reset dialog.
+    // The game's own store is open by now, so it does not follow the activation; a save of it that cannot be
+    // used shows its reset dialog now.
     stores.setContext(*root, [](const Node& node) { return dynamic_cast<const Zengamen*>(&node) != nullptr; });
     setUpScenes();
     loadSaveData();

@@ -123,12 +123,12 @@ void MyFileObject::saveMerged()
     status_ = FileStatus::READ_OLD_RESERVE;
 }
 
-void MyFileObject::initialize()
+bool MyFileObject::initialize()
 {
     if (files_.isBrokenDown())
-        return;
+        return false;
     data_ = store::freshData();
-    files_.initialize();
+    return files_.initialize();
 }
 
 void MyFileObject::close()

@@ -54,7 +54,8 @@ private:
     void mergeLegacy();
     void mergeReserve();
     void saveMerged();
-    void initialize();
+    /// Whether the fresh copies were written.
+    bool initialize();
     void close();
     bool write(SaveTarget::Copy copy);
     /// Traces a warning when it is not.

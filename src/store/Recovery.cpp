@@ -13,13 +13,13 @@ constexpr int toleratedLag = 5;
 
 Recovered startFrom(Value copy, FileStatus status)
 {
-    const int counter = counterOf(copy);
+    const std::int64_t counter = counterOf(copy);
     return {std::move(copy), status, counter};
 }
 
 Recovered chooseBetween(SaveFiles& files, Value primary, Value secondary)
 {
-    const std::int64_t lead = std::int64_t{counterOf(primary)} - counterOf(secondary);
+    const std::int64_t lead = counterOf(primary) - counterOf(secondary);
     // A new store's first save ties with its empty secondary, and must not lose to it.
     const bool primaryWins = lead > 0 || (lead == 0 && store::holdsOnlyCounter(secondary));
     if (lead > toleratedLag)

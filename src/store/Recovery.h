@@ -20,7 +20,7 @@ struct Recovered {
     Value data;
     FileStatus status = FileStatus::READ_SUCCESS;
     /// The counter from which the saves go on.
-    int counter = 0;
+    std::int64_t counter = 0;
     /// The copies could be neither read nor created, and must be left as they are.
     bool isRuined = false;
 };

@@ -8,19 +8,23 @@ namespace {
 
 constexpr int noticeFrame = 1;
 constexpr int confirmationFrame = 2;
+constexpr int restartFrame = 1;
+constexpr int cannotSaveFrame = 2;
 
 } // namespace
 
-ResetDialog::ResetDialog(StoreContext context, std::function<void()> reset)
+ResetDialog::ResetDialog(StoreContext context, std::function<bool()> reset)
     : context_(std::move(context))
     , reset_(std::move(reset))
     , clip_(std::make_shared<Clip>(context_.root.stage(), "MFO_ALERT_DIALOG"))
 {
+    restartNotice_.gotoAndStop(restartFrame);
     restartNotice_.hide();
     question_.gotoAndStop(noticeFrame);
     listenForClicks(question_.child("init_btn"));
-    listeners_.push_back(clip_->stage().enterFrame.connect([this] { watchSiblings(); }));
-    context_.root.addChildAt(clip_, 0);
+    context_.root.addChild(clip_);
+    keepOnTop();
+    frameWatch_ = clip_->stage().enterFrame.connect([this] { keepOnTop(); });
 }
 
 ResetDialog::~ResetDialog()
@@ -28,7 +32,7 @@ ResetDialog::~ResetDialog()
     clip_->removeFromParent();
 }
 
-/// The store lies below the game's tap layer, so it tells a click from the raw pointer.
+/// The store lies outside the game's tap layer, so it tells a click from the raw pointer.
 void ResetDialog::listenForClicks(Node& button)
 {
     listeners_.push_back(button.on(pointer::press, [this](const PointerEvent&) { isPressed_ = true; }));
@@ -45,16 +49,18 @@ void ResetDialog::onClick()
         question_.gotoAndStop(confirmationFrame);
         return;
     }
-    reset_();
+    if (!reset_())
+        restartNotice_.gotoAndStop(cannotSaveFrame);
     restartNotice_.show();
     question_.hide();
     listeners_.clear();
 }
 
-void ResetDialog::watchSiblings()
+void ResetDialog::keepOnTop()
 {
     const Container& root = context_.root;
-    if (std::exchange(siblingCount_, root.childCount()) == root.childCount())
+    const bool isCountChanged = std::exchange(siblingCount_, root.childCount()) != root.childCount();
+    if (!isCountChanged && isOnTop())
         return;
     Node* ad = nullptr;
     for (const auto& child : root.children()) {
@@ -62,10 +68,19 @@ void ResetDialog::watchSiblings()
         if (context_.isFullScreenAd && context_.isFullScreenAd(*child))
             ad = child.get();
     }
-    if (ad) {
-        clip_->raise();
+    clip_->raise();
+    if (ad)
         ad->raise();
-    }
+}
+
+bool ResetDialog::isOnTop() const
+{
+    const auto& children = context_.root.children();
+    const auto count = children.size();
+    if (count == 0 || children.back() == clip_)
+        return true;
+    return count >= 2 && children[count - 2] == clip_ && context_.isFullScreenAd
+        && context_.isFullScreenAd(*children.back());
 }
 
 } // namespace lumo

@@ -50,9 +50,17 @@ Value freshData()
     return Value::Object{{std::string(counterKey), 1}};
 }
 
-int counterOf(const Value& copy)
+std::int64_t counterOf(const Value& copy)
 {
-    return copy[counterKey].toInt();
+    const Value& counter = copy[counterKey];
+    constexpr std::int64_t newStore = 1;
+    // A real is compared before it is converted, and a NaN fails the comparison.
+    const auto* real = counter.as<double>();
+    if (real && !(*real >= 0 && *real <= static_cast<double>(maxCounter)))
+        return newStore;
+    const auto* whole = counter.as<std::int64_t>();
+    const std::int64_t read = whole ? *whole : real ? static_cast<std::int64_t>(*real) : counter.toInt();
+    return read >= 0 && read <= maxCounter ? read : newStore;
 }
 
 bool holdsOnlyCounter(const Value& copy)

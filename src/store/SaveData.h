@@ -15,8 +15,13 @@ inline constexpr std::string_view convertedKey = "oldSharedObjectDataConvertedFl
 /// The data of a new store: nothing but a counter of 1.
 Value freshData();
 
-/// The save counter that a copy was stamped with; 0 in the old one-copy format.
-int counterOf(const Value& copy);
+/// Above this a counter is damage: it is the largest whole number that a real holds exactly, so a counter
+/// reads the same in either form, and saving can count on from it without overflowing.
+inline constexpr std::int64_t maxCounter = std::int64_t{1} << 53;
+
+/// The save counter that a copy was stamped with; 0 in the old one-copy format. One outside 0 to maxCounter
+/// reads as a new store's counter, 1.
+std::int64_t counterOf(const Value& copy);
 
 bool holdsOnlyCounter(const Value& copy);
 

@@ -29,17 +29,22 @@ void SaveStores::close(const std::string& name)
 void SaveStores::setContext(Container& root, std::function<bool(const Node&)> isFullScreenAd)
 {
     context_.emplace(StoreContext{root, std::move(isFullScreenAd)});
+    // Otherwise a save that no start can read would be lost in silence, at every start.
+    if (!hasAlerted() && !instances_.empty() && (health_.ERROR_FLG || health_.LESS_MEMORY_FLG))
+        alert(*context_);
 }
 
 void SaveStores::alert(const StoreContext& context)
 {
-    dialog_ = std::make_unique<ResetDialog>(context, [this] { deleteALL(); });
+    dialog_ = std::make_unique<ResetDialog>(context, [this] { return deleteALL(); });
 }
 
-void SaveStores::deleteALL()
+bool SaveStores::deleteALL()
 {
+    bool isWritten = true;
     for (const auto& [name, store] : instances_)
-        store->initialize();
+        isWritten = store->initialize() && isWritten;
+    return isWritten;
 }
 
 } // namespace lumo

@@ -20,7 +20,8 @@ public:
     void close(const std::string& name);
 
     /// Stores opened from now on follow the app's activation and can show the reset dialog on `root`, which
-    /// must outlive this object. Those that are open already do neither.
+    /// must outlive this object. Those that are open already do not follow it, but a save of theirs that
+    /// cannot be used is offered its reset there at once.
     void setContext(Container& root, std::function<bool(const Node&)> isFullScreenAd = {});
 
     /// The free bytes of the storage volume, as last measured.
@@ -32,8 +33,8 @@ private:
     /// The dialog is shown once in a run, and no store saves after that.
     bool hasAlerted() const { return dialog_ != nullptr; }
     void alert(const StoreContext& context);
-    /// Starts every open store afresh.
-    void deleteALL();
+    /// Starts every open store afresh; false when one could not be written.
+    bool deleteALL();
 
     Storage& storage_;
     StorageHealth health_;

@@ -1,6 +1,8 @@
 #include "app/Main.h"
-#include "support/Game.h"
+#include "edition_server/EditionServer.h"
+#include "support/OnlineGame.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace lumo {
@@ -75,6 +77,57 @@ TEST(StartUp, AKeyOfTheWrongShapeReadsAsItsFirstRunValue)
         game.wait(1);
         EXPECT_EQ(game.text("TalkBox_C/talk_txt"), "안녕 여름 씨");
     }
+}
+
+/// A save whose marker is there and whose copies are both beyond reading.
+void ruinSave(Game& game)
+{
+    game.storage.writeInt("lumo_master", 1);
+    for (const char* file : {"lumo_prim", "lumo_seco"})
+        std::ofstream(game.dataDir / file, std::ios::binary) << "ruined";
+}
+
+std::string bytesOf(const Game& game, const char* file)
+{
+    std::ifstream in(game.dataDir / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(StartUp, ASaveThatCannotBeReadIsToldOnTopOfTheGameAndStartsOverOnTheSecondTap)
+{
+    EditionServer server;
+    OnlineGame game(server.host());
+    ruinSave(game);
+    game.start();
+    game.waitFor("Zengamen/close_btn");
+    const Container& root = *game.main().root;
+    const Node& dialog = game.node("MFO_ALERT_DIALOG");
+    EXPECT_GT(root.childIndex(game.node("Zengamen")), root.childIndex(dialog));
+    game.tap("Zengamen/close_btn");
+    game.waitUntilGone("Zengamen");
+    EXPECT_EQ(root.children().back().get(), &dialog);
+
+    // Taps on the notice reach nothing of the game under it.
+    game.tapAt({Stage::width / 2.0, Stage::height / 2.0});
+    EXPECT_TRUE(game.isShown("TitlePop"));
+    game.tap("init_btn");
+    game.frames(2);
+    EXPECT_EQ(game.clip("MFO_ALERT_DIALOG/dialog").currentFrame(), 2);
+    EXPECT_EQ(bytesOf(game, "lumo_prim") + bytesOf(game, "lumo_seco"), "ruinedruined");
+    game.tap("init_btn");
+    EXPECT_TRUE(game.isShown("restart_dialog"));
+    EXPECT_EQ(game.clip("restart_dialog").currentFrame(), 1);
+    EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG/dialog"));
+    game.frames(Stage::nominalFrameRate);
+    EXPECT_EQ(root.children().back().get(), &game.node("MFO_ALERT_DIALOG"));
+
+    game.stop();
+    game.playFirstRun();
+    EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
+    game.kill();
+    game.start();
+    EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
+    EXPECT_TRUE(game.saveGame().isSet(Flag::tutoFlg));
 }
 
 } // namespace

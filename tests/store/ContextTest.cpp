@@ -105,19 +105,58 @@ TEST_F(ContextTest, TheDialogAsksTwiceAndThenResetsEveryStore)
     EXPECT_TRUE(restart().flush());
 }
 
-TEST_F(ContextTest, TheDialogRisesOnlyWithTheFullScreenAd)
+TEST_F(ContextTest, TheDialogStaysOnTopOfAllButTheFullScreenAd)
 {
-    const Node& scene = root.add<Container>(rig.stage, "scene");
+    Node& scene = root.add<Container>(rig.stage, "scene");
     ruinSave();
     run.getLocal("lumo");
+    const Node& dialog = rig.node("MFO_ALERT_DIALOG");
+    const Node& popUp = root.add<Container>(rig.stage, "pop-up");
     rig.frames(1);
-    EXPECT_EQ(root.childIndex(scene), 1);
+    EXPECT_EQ(root.childIndex(dialog), 2);
 
-    const Node& ad = root.add<Container>(rig.stage, "ad");
+    Node& ad = root.add<Container>(rig.stage, "ad");
     root.add<Container>(rig.stage, "cover");
     rig.frames(1);
-    EXPECT_EQ(root.childIndex(rig.node("MFO_ALERT_DIALOG")), 2);
-    EXPECT_EQ(root.childIndex(ad), 3);
+    EXPECT_EQ(root.childIndex(dialog), 3);
+    EXPECT_EQ(root.childIndex(ad), 4);
+
+    root.removeChild(ad);
+    rig.frames(1);
+    root.setChildIndex(scene, 3);
+    rig.frames(1);
+    EXPECT_EQ(root.childIndex(dialog), 3);
+    EXPECT_EQ(root.childIndex(popUp), 0);
+}
+
+TEST_F(ContextTest, AStoreOpenedBeforeTheContextOffersTheResetOfARuinedSave)
+{
+    ruinSave();
+    MyFileObject& store = restart();
+    EXPECT_EQ(bytesOf("lumo_prim"), "ruined");
+    stores->setContext(root);
+    EXPECT_TRUE(rig.isShown("MFO_ALERT_DIALOG/dialog"));
+    rig.stage.deactivate.emit();
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(bytesOf("lumo_prim"), "ruined");
+
+    rig.tap("init_btn");
+    rig.tap("init_btn");
+    EXPECT_EQ(rig.clip("restart_dialog").currentFrame(), 1);
+    EXPECT_EQ(stored("lumo_prim"), store::freshData());
+    EXPECT_TRUE(restart().flush());
+}
+
+TEST_F(ContextTest, AResetThatCannotWriteSaysThatThisDeviceCannotSave)
+{
+    ruinSave();
+    run.getLocal("lumo");
+    rig.tap("init_btn");
+    faulty.fails = [](int) { return true; };
+    rig.tap("init_btn");
+    EXPECT_TRUE(rig.isShown("restart_dialog"));
+    EXPECT_EQ(rig.clip("restart_dialog").currentFrame(), 2);
+    EXPECT_EQ(bytesOf("lumo_prim"), "ruined");
 }
 
 } // namespace

@@ -69,6 +69,44 @@ TEST_F(OpeningTest, TakesTheBetterCopyAndRepairsTheOther)
     }
 }
 
+TEST_F(OpeningTest, CountersPastThirtyTwoBitsCompareTrulyAndDamagedOnesLose)
+{
+    constexpr std::int64_t wide = std::int64_t{1} << 31;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Value primary, secondary;
+        const char* winner;
+        std::int64_t firstSave;
+    } cases[] = {
+        {wide + 10, wide - 1, "prim", wide + 11},
+        {wide - 1, wide + 3, "seco", wide + 4},
+        {5e9, 4e9, "prim", 5'000'000'001},
+        {store::maxCounter - 10, 9, "prim", store::maxCounter - 9},
+        // Out of range: read as a new store's counter, 1, so the other copy wins.
+        {1e300, 14, "seco", 15},
+        {nan, 14, "seco", 15},
+        {std::numeric_limits<std::int64_t>::max(), 20, "seco", 21},
+        {store::maxCounter + 1, 20, "seco", 21},
+        {-4, 2, "seco", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toJsonText(Value::Array{c.primary, c.secondary}));
+        wipe();
+        storage.writeInt("lumo_master", 1);
+        storage.write("lumo_prim", Value::Object{{"savelastIterator", c.primary}, {"from", "prim"}});
+        storage.write("lumo_seco", Value::Object{{"savelastIterator", c.secondary}, {"from", "seco"}});
+
+        MyFileObject& store = restart();
+        EXPECT_EQ(store.data()["from"], c.winner);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(stored("lumo_prim")["savelastIterator"], c.firstSave);
+        // What was played since the opening is what the next one takes.
+        store.data().slot("from") = "played";
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(restart().data()["from"], "played");
+    }
+}
+
 TEST_F(OpeningTest, ACopyCutShortOrChangedAnywhereFallsBackToTheOther)
 {
     for (const auto& [file, other] : {std::pair("lumo_prim", "seco"), std::pair("lumo_seco", "prim")}) {

@@ -2,15 +2,13 @@
 
 #include "frame/save/Keys.h"
 
-#include <algorithm>
-
 namespace lumo {
 namespace {
 
 /// No counter can have run past the stamps that go with it, whatever a damaged save says.
 int counter(const Value& value)
 {
-    return std::clamp(value.toInt(), 0, key::stampSlots - 1);
+    return key::within(value, 0, key::stampSlots - 1, 0);
 }
 
 } // namespace
@@ -87,7 +85,7 @@ void Conversation::setAnswerStamp(int answer, const TimeStamp& stamp)
 
 double Conversation::answeredAt() const
 {
-    return read(key::answeredAt).toReal();
+    return key::timeIn(read(key::answeredAt));
 }
 
 void Conversation::setAnsweredAt(double time)
@@ -97,7 +95,7 @@ void Conversation::setAnsweredAt(double time)
 
 double Conversation::arrivedAt() const
 {
-    return read(key::arrivedAt).toReal();
+    return key::timeIn(read(key::arrivedAt));
 }
 
 void Conversation::setArrivedAt(double time)
@@ -107,8 +105,8 @@ void Conversation::setArrivedAt(double time)
 
 int Conversation::points() const
 {
-    return read(key::points).isNumber() ? std::clamp(read(key::points).toInt(), 0, 2 * startingPoints_)
-                                        : startingPoints_;
+    const Value& stored = read(key::points);
+    return stored.isNumber() ? key::within(stored, 0, 2 * startingPoints_, startingPoints_) : startingPoints_;
 }
 
 void Conversation::setPoints(int points)

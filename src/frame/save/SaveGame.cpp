@@ -182,7 +182,7 @@ std::vector<TimeLineEntry> SaveGame::posts() const
     std::vector<TimeLineEntry> entries;
     if (const auto* stored = data()[key::posts].as<Value::Array>()) {
         for (const Value& entry : *stored)
-            entries.push_back({entry[0].toInt(), entry[1].toInt(), entry[2].toText(), entry[3].toReal()});
+            entries.push_back({entry[0].toInt(), entry[1].toInt(), entry[2].toText(), key::timeIn(entry[3])});
     }
     return entries;
 }
@@ -195,7 +195,7 @@ void SaveGame::addPost(const TimeLineEntry& entry)
 
 int SaveGame::unseenPosts() const
 {
-    return data()[key::unseenPosts].toInt();
+    return key::within(data()[key::unseenPosts], 0, key::mostUnseenPosts, 0);
 }
 
 void SaveGame::setUnseenPosts(int count)
@@ -210,7 +210,7 @@ void SaveGame::setLastHensinTime(double time)
 
 double SaveGame::lastHensinTime() const
 {
-    return data()[key::lastArrival].toReal();
+    return key::timeIn(data()[key::lastArrival]);
 }
 
 std::int64_t SaveGame::lastAppData() const

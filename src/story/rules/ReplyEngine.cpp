@@ -35,7 +35,9 @@ void ReplyEngine::send_hensin(CharNo c, Arrival arrival)
     if (!isCharacter(c))
         return;
     Conversation talk = save_.conversation(c);
-    if (talk.awaitsPlayer() || (arrival == Arrival::firstMessage && !firstMessageSent_.insert(c).second))
+    // After a fatal answer the character says nothing more: the next thing to come is its ending.
+    if (talk.state() == StoryState::fatal || talk.awaitsPlayer()
+        || (arrival == Arrival::firstMessage && !firstMessageSent_.insert(c).second))
         return;
 
     hasNews_ = true;

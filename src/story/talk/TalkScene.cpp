@@ -138,9 +138,10 @@ void TalkScene::hensin_check()
 
 bool TalkScene::nextTalk()
 {
-    if (story().isOver() || rules_.outcome.checkGameClear(loadingNo_))
+    // A fatal answer found here is one whose story state the app was closed too soon to save.
+    if (story().state() != StoryState::playing || rules_.outcome.checkGameClear(loadingNo_)
+        || rules_.outcome.checkGameOver(loadingNo_))
         return false;
-    rules_.outcome.checkGameOver(loadingNo_);
 
     rules_.engine.notify_readed(loadingNo_);
     log_.writeCharTxt(story().shown(), MessageLog::Writing::live);
@@ -202,7 +203,8 @@ void TalkScene::onInputBtn()
 {
     if (!gaugeDisplay_.isAtRest() || story().shown() == 0)
         return;
-    if (log_.hasPendingPicture()) {
+    // A fatal answer leaves nothing to choose until its ending starts.
+    if (log_.hasPendingPicture() || story().state() == StoryState::fatal) {
         game_.soundMaster.playSE("cancel");
         return;
     }

@@ -195,6 +195,39 @@ TEST_F(ConversationTest, PostsAndOtherCharactersShowInBannersBadgesAndTheOrderOf
     EXPECT_EQ(findAll("TimeLineBox").size(), 2U);
 }
 
+TEST_F(ConversationTest, ANumberOutsideItsKeysRangeReadsAsItsFirstRunValue)
+{
+    openTalk();
+    play({1});
+    answer(1);
+    waitOutJudgement();
+    leaveTalk();
+    killAndRestart([](Value& data) {
+        data.slot("newTimeLineFlg") = std::numeric_limits<int>::max();
+        data.slot("meter_point").slot(1) = 1e300;
+    });
+    passCovers();
+    EXPECT_EQ(saveGame().unseenPosts(), 0);
+    EXPECT_EQ(story().points(), 100);
+    // The two posts that were due count from nothing.
+    passTitle();
+    wait(12);
+    EXPECT_EQ(text("btn3/in_txt"), "2");
+
+    openTalk();
+    waitForMessage();
+    const int shown = story().shown();
+    answer(1);
+    waitOutJudgement();
+    leaveTalk();
+    killAndRestart([](Value& data) { data.slot("hensinTimeStampArray").slot(1) = 1e300; });
+    passTitle();
+    // No answer is pending any more, so the open talk shows the next message as overdue.
+    openTalk();
+    wait(1);
+    EXPECT_EQ(story().shown(), shown + 1);
+}
+
 TEST_F(ConversationTest, AStoryThatTheTalkListHasRepairedCanBePlayedAgain)
 {
     openTalk();

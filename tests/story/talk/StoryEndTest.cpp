@@ -5,7 +5,9 @@ namespace lumo {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
 
@@ -88,27 +90,57 @@ TEST_F(StoryEndTest, AFatalReplyLeadsThroughItsEndingToTheResetWhichClosesTheTal
     EXPECT_THAT(log(), ElementsAre("안녕 여름 씨", "보통 하나", "사진 나", "TK_1_1"));
 }
 
-TEST_F(StoryEndTest, AStoryClosedJustAfterAFatalReplyTakesNoMoreAnswersAndGetsThatEnding)
+TEST_F(StoryEndTest, AStoryClosedJustAfterAFatalReplyHearsNothingMoreAndGetsThatEnding)
 {
     answer(3);
     kill();
     away(60);
     start();
     passTitle();
+    std::vector<std::string> banners;
+    for (int frame = 0; frame < 2 * Stage::nominalFrameRate; ++frame, frames(1)) {
+        if (isShown("InfoPop"))
+            banners.push_back(text("InfoPop/msg_text"));
+    }
+    // The message that would follow the fatal reply arrives nowhere: not in the list, the badge or a banner.
+    const std::string row = listRow();
+    EXPECT_EQ(text(row + "/naiyou_txt"), "나는 정말 좋아 그래");
+    EXPECT_FALSE(isShown(row + "/_badge"));
+    EXPECT_THAT(banners, Each(Not(HasSubstr("갈림길"))));
+    EXPECT_FALSE(story().hasUnread());
+
     openTalk();
-    EXPECT_EQ(log().back(), "갈림길 다");
-    answer(3);
-    EXPECT_EQ(story().answered(), 3);
+    EXPECT_EQ(log().back(), "나는 정말 좋아 그래");
+    sounds();
+    togglePanel();
+    EXPECT_FALSE(isShown("_select1") || isShown("_saisokuMenu"));
+    EXPECT_THAT(sounds(), ElementsAre("CancelSound"));
     waitFor("badIn", 64);
+    EXPECT_EQ(story().answered(), 3);
     EXPECT_THAT(seen(), ElementsAre(Ending::bad2));
 
     reopenAfterKill();
-    EXPECT_EQ(log().back(), "갈림길 다");
+    EXPECT_EQ(log().back(), "나는 정말 좋아 그래");
     EXPECT_FALSE(isShown("bunki_effect"));
     togglePanel();
     EXPECT_FALSE(isShown("_select1"));
     tap("ending_btn");
     EXPECT_TRUE(isShown("badIn"));
+}
+
+TEST_F(StoryEndTest, AFatalReplyLeftOnTheOpenTalkGetsNoAnswerBeforeItsEnding)
+{
+    answer(3);
+    kill();
+    away(4);
+    start();
+    passTitle();
+    openTalk();
+    const std::size_t rows = log().size();
+    wait(2);
+    EXPECT_TRUE(isShown("badIn"));
+    EXPECT_EQ(log().size(), rows);
+    EXPECT_EQ(story().shown(), 3);
 }
 
 struct LastAnswerTest : StoryEndTest, testing::WithParamInterface<std::pair<int, Ending>> { };

@@ -25,15 +25,21 @@ struct TalkTest : testing::Test, Game {
     void openTalk(CharNo c = 1)
     {
         closeInterstitial();
-        int place = 1;
-        while (saveGame().talkOrder(place) != c)
-            ++place;
-        tap("ListMC[" + std::to_string(place) + "]");
+        tap(listRow(c));
         wait(0.6);
         if (isShown("Profile_Pop")) {
             tap("Profile_Pop");
             waitUntilGone("Profile_Pop");
         }
+    }
+
+    /// The character's row of the talk list.
+    std::string listRow(CharNo c = 1)
+    {
+        int place = 1;
+        while (saveGame().talkOrder(place) != c)
+            ++place;
+        return "ListMC[" + std::to_string(place) + "]";
     }
 
     void leaveTalk()
