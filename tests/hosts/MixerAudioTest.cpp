@@ -1,13 +1,20 @@
 #include "backends/sdl/MixerAudio.h"
 
 #include "backends/headless/Rig.h"
+#include "backends/headless/TemporaryDirectory.h"
+#include "platform/ports/Library.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace lumo {
 namespace {
+
+using namespace std::chrono_literals;
 
 class MixerAudioTest : public testing::Test {
 protected:
@@ -23,8 +30,23 @@ protected:
         mixer.emplace(rig.assets, rig.audio);
     }
 
+    /// Whether the device's thread mixes a buffer within that time, in real time. A buffer lasts 23 ms.
+    bool mixesWithin(std::chrono::milliseconds window)
+    {
+        // A buffer that was begun before the device went to sleep may still be finishing.
+        std::this_thread::sleep_for(100ms);
+        const int before = mixed;
+        for (auto waited = 0ms; waited < window; waited += 10ms) {
+            if (mixed != before)
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+
     Rig rig;
     std::optional<MixerAudio> mixer;
+    std::atomic<int> mixed = 0;
 };
 
 TEST_F(MixerAudioTest, WithoutADeviceSoundsStillAdvanceAndComplete)
@@ -68,6 +90,40 @@ TEST_F(MixerAudioTest, MusicKeepsItsStreamOnlyWhenStartedAgainAtItsLoopPoint)
 
     rig.away(music->lengthMs() / 1000);
     EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(MixerAudioTest, TheDeviceSleepsWhileNothingSoundsAndWakesForAnEffectOrMusic)
+{
+    open("dummy");
+    Mix_SetPostMix([](void* count, Uint8*, int) { ++*static_cast<std::atomic<int>*>(count); }, &mixed);
+    EXPECT_FALSE(mixesWithin(300ms));
+    for (const char* symbol : {"ClickSound", "BADSOUND"}) {
+        SCOPED_TRACE(symbol);
+        const auto sound = mixer->load(symbol);
+        auto channel = sound->play({.plays = 100'000});
+        EXPECT_TRUE(mixesWithin(2000ms));
+        channel.reset();
+        EXPECT_FALSE(mixesWithin(300ms));
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST_F(MixerAudioTest, AnEffectIsMeasuredOnceAndDecodedOnlyWhenFirstPlayed)
+{
+    const TemporaryDirectory assets;
+    const std::filesystem::path file = assets.path() / "sounds" / "ClickSound.ogg";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::copy_file(rig.assets.file(AssetKind::sound, "ClickSound"), file);
+    Rig own({.assets = {assets.path()}});
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    MixerAudio audio(own.assets, own.audio);
+    audio.verify("ClickSound");
+    const double lengthMs = audio.load("ClickSound")->lengthMs();
+
+    std::ofstream(file, std::ios::trunc) << "no longer a sound";
+    const auto sound = audio.load("ClickSound");
+    EXPECT_EQ(sound->lengthMs(), lengthMs);
+    EXPECT_THROW(auto channel = sound->play({}), AssetError);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "drive/Harness.h"
+#include "support/Game.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +34,22 @@ void wholeFrame(benchmark::State& state)
     }
 }
 BENCHMARK(wholeFrame)->Unit(benchmark::kMillisecond);
+
+/// A frame, tick and paint, of the talk list with one conversation waiting for the player and the others
+/// locked: what a still screen costs, apart from the host's wake-up.
+void stillTalkList(benchmark::State& state)
+{
+    Game game(HeadlessHost::Setup{});
+    game.startAtHome();
+    game.wait(2);
+    game.paintCompletely();
+    for ([[maybe_unused]] auto _ : state) {
+        game.frames(1);
+        game.paint();
+    }
+}
+// Fewer frames than the minute after which the idle interstitial would come up.
+BENCHMARK(stillTalkList)->Unit(benchmark::kMicrosecond)->Iterations(50 * Stage::nominalFrameRate);
 
 } // namespace
 } // namespace lumo

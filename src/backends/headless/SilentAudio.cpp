@@ -57,11 +57,11 @@ private:
 
 class SilentSound final : public Sound {
 public:
-    SilentSound(const SilentAudio& audio, Stage& stage, const std::filesystem::path& file)
+    SilentSound(const SilentAudio& audio, Stage& stage, std::string_view symbol, double lengthMs)
         : audio_(audio)
         , stage_(stage)
-        , symbol_(file.stem().string())
-        , lengthMs_(measureMs(file))
+        , symbol_(symbol)
+        , lengthMs_(lengthMs)
     {
     }
 
@@ -85,7 +85,15 @@ private:
 
 std::unique_ptr<Sound> SilentAudio::load(std::string_view symbol)
 {
-    return std::make_unique<SilentSound>(*this, stage_, assets_.file(AssetKind::sound, symbol));
+    return std::make_unique<SilentSound>(*this, stage_, symbol, lengthMs(symbol));
+}
+
+double SilentAudio::lengthMs(std::string_view symbol)
+{
+    auto known = lengthsMs_.find(symbol);
+    if (known == lengthsMs_.end())
+        known = lengthsMs_.emplace(symbol, measureMs(assets_.file(AssetKind::sound, symbol))).first;
+    return known->second;
 }
 
 } // namespace lumo

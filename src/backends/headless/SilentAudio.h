@@ -3,6 +3,7 @@
 #include "platform/core/Signal.h"
 #include "platform/ports/Audio.h"
 
+#include <map>
 #include <string>
 
 namespace lumo {
@@ -20,6 +21,7 @@ public:
     }
 
     std::unique_ptr<Sound> load(std::string_view symbol) override;
+    void verify(std::string_view symbol) override { lengthMs(symbol); }
 
     /// Raised with a sound's linkage name whenever it starts.
     Signal<const std::string&, const Playback&> started;
@@ -27,8 +29,12 @@ public:
     Signal<const std::string&, double> volumeChanged;
 
 private:
+    /// Each file is opened once for its length.
+    double lengthMs(std::string_view symbol);
+
     const AssetIndex& assets_;
     Stage& stage_;
+    std::map<std::string, double, std::less<>> lengthsMs_;
 };
 
 } // namespace lumo

@@ -9,7 +9,55 @@
 #include <cmath>
 
 namespace lumo {
+
+/// The mixer's thread, kept asleep while no voice sounds. SDL goes on waking a paused device's thread at the
+/// buffer's rate to mix silence, so the device is held by its lock instead; letting go wakes it at once.
+class DeviceRest {
+public:
+    explicit DeviceRest(SDL_AudioDeviceID device)
+        : device_(device)
+    {
+        SDL_LockAudioDevice(device_);
+    }
+    DeviceRest(const DeviceRest&) = delete;
+    DeviceRest& operator=(const DeviceRest&) = delete;
+    /// The device cannot close while its thread waits for the lock.
+    ~DeviceRest()
+    {
+        if (voices_ == 0)
+            SDL_UnlockAudioDevice(device_);
+    }
+
+    void voiceStarts()
+    {
+        if (voices_++ == 0)
+            SDL_UnlockAudioDevice(device_);
+    }
+
+    void voiceEnds()
+    {
+        if (--voices_ == 0)
+            SDL_LockAudioDevice(device_);
+    }
+
+private:
+    SDL_AudioDeviceID device_;
+    int voices_ = 0;
+};
+
 namespace {
+
+/// The device that SDL_mixer opened, which it does not tell: the only one that this process plays on. SDL
+/// ignores a lock of 0, the answer when there is none.
+SDL_AudioDeviceID openedDevice()
+{
+    constexpr SDL_AudioDeviceID mostOpenDevices = 16;
+    for (SDL_AudioDeviceID device = 1; device <= mostOpenDevices; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
+            return device;
+    }
+    return 0;
+}
 
 constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
@@ -38,16 +86,27 @@ T* decoded(T* sound, const std::filesystem::path& file)
 /// Something that the mixer plays for as long as it lives.
 class Voice {
 public:
-    virtual ~Voice() = default;
+    explicit Voice(DeviceRest& rest)
+        : rest_(rest)
+    {
+        rest_.voiceStarts();
+    }
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+    virtual ~Voice() { rest_.voiceEnds(); }
 
     virtual void setVolume(double volume) = 0;
     /// Whether, having reached its end, it goes on from that position by itself.
     virtual bool loopsTo(double /*positionMs*/) const { return false; }
+
+private:
+    DeviceRest& rest_;
 };
 
 class EffectVoice final : public Voice {
 public:
-    EffectVoice(const Mix_Chunk& samples, const Playback& playback)
+    EffectVoice(DeviceRest& rest, const Mix_Chunk& samples, const Playback& playback)
+        : Voice(rest)
     {
         const auto skipped = static_cast<Uint32>(playback.startMs * sampleRate / 1000) * bytesPerFrame;
         if (skipped >= samples.alen)
@@ -71,8 +130,9 @@ private:
 /// Loops without end, between the file's LOOPSTART and LOOPEND tags or else over all of it.
 class MusicVoice final : public Voice {
 public:
-    MusicVoice(const std::filesystem::path& file, const Playback& playback)
-        : music_(decoded(Mix_LoadMUS(file.c_str()), file))
+    MusicVoice(DeviceRest& rest, const std::filesystem::path& file, const Playback& playback)
+        : Voice(rest)
+        , music_(decoded(Mix_LoadMUS(file.c_str()), file))
     {
         setVolume(playback.volume);
         Mix_FadeInMusicPos(music_.get(), -1, 0, playback.startMs / 1000);
@@ -105,12 +165,11 @@ struct MixerChannel final : SoundChannel {
 
 class MixerSound final : public Sound {
 public:
-    MixerSound(std::unique_ptr<Sound> timing, std::filesystem::path file)
-        : timing_(std::move(timing))
+    MixerSound(DeviceRest& rest, std::unique_ptr<Sound> timing, std::filesystem::path file)
+        : rest_(rest)
+        , timing_(std::move(timing))
         , file_(std::move(file))
     {
-        if (lengthMs() <= longestEffectMs)
-            samples_.reset(decoded(Mix_LoadWAV(file_.c_str()), file_));
     }
 
     double lengthMs() const override { return timing_->lengthMs(); }
@@ -138,14 +197,18 @@ private:
             voice->setVolume(playback.volume);
             return voice;
         }
-        if (samples_)
-            return std::make_shared<EffectVoice>(*samples_, playback);
-        return std::make_shared<MusicVoice>(file_, playback);
+        if (lengthMs() > longestEffectMs)
+            return std::make_shared<MusicVoice>(rest_, file_, playback);
+        // Decoded when first heard, so that start-up does not wait for every effect.
+        if (!samples_)
+            samples_.reset(decoded(Mix_LoadWAV(file_.c_str()), file_));
+        return std::make_shared<EffectVoice>(rest_, *samples_, playback);
     }
 
+    DeviceRest& rest_;
     std::unique_ptr<Sound> timing_;
     std::filesystem::path file_;
-    /// Null for music.
+    /// Null for music, and for an effect until it is first played.
     ChunkPtr samples_;
     std::weak_ptr<Voice> ending_;
 };
@@ -157,14 +220,17 @@ MixerAudio::MixerAudio(const AssetIndex& assets, Audio& timing)
     , timing_(timing)
     , hasDevice_(Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) == 0)
 {
-    if (hasDevice_)
+    if (hasDevice_) {
         Mix_AllocateChannels(effectsAtOnce);
-    else
+        rest_ = std::make_unique<DeviceRest>(openedDevice());
+    } else {
         trace(std::string("no sound: ") + Mix_GetError());
+    }
 }
 
 MixerAudio::~MixerAudio()
 {
+    rest_.reset();
     if (hasDevice_)
         Mix_CloseAudio();
     Mix_Quit();
@@ -175,7 +241,7 @@ std::unique_ptr<Sound> MixerAudio::load(std::string_view symbol)
     std::unique_ptr<Sound> timing = timing_.load(symbol);
     if (!hasDevice_)
         return timing;
-    return std::make_unique<MixerSound>(std::move(timing), assets_.file(AssetKind::sound, symbol));
+    return std::make_unique<MixerSound>(*rest_, std::move(timing), assets_.file(AssetKind::sound, symbol));
 }
 
 } // namespace lumo

@@ -5,9 +5,11 @@
 namespace lumo {
 
 class AssetIndex;
+class DeviceRest;
 
 /// Makes sounds heard through SDL_mixer: effects from memory, and one piece of music at a time streamed.
 /// Positions and completions are those of `timing`, so the game behaves alike with and without a sound device.
+/// While nothing sounds, the device sleeps.
 class MixerAudio final : public Audio {
 public:
     MixerAudio(const AssetIndex& assets, Audio& timing);
@@ -22,6 +24,8 @@ private:
     const AssetIndex& assets_;
     Audio& timing_;
     bool hasDevice_;
+    /// Null without a device.
+    std::unique_ptr<DeviceRest> rest_;
 };
 
 } // namespace lumo

@@ -128,8 +128,9 @@ void SaveGame::resetConversation(CharNo c)
 std::array<CharNo, CHAR_NUM> SaveGame::lineOrder() const
 {
     std::array<CharNo, CHAR_NUM> order{};
+    const Value& stored = data()[key::lineOrder];
     for (int place = 0; place < CHAR_NUM; ++place)
-        order.at(place) = data()[key::lineOrder][place].toInt();
+        order.at(place) = stored[place].toInt();
     return order;
 }
 

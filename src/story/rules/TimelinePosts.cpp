@@ -25,7 +25,7 @@ int TimelinePosts::timeLine_hosei(CharNo c) const
     if (!isCharacter(c))
         return 0;
     const int shown = save_.conversation(c).shown();
-    const std::vector<int> timings = tables_.getHasseiTiming(c);
+    const std::vector<int>& timings = tables_.getHasseiTiming(c);
     const auto postsSoFar = std::ranges::upper_bound(timings, shown) - timings.begin();
     return shown + std::max(0, static_cast<int>(postsSoFar) - 1);
 }
@@ -38,7 +38,7 @@ bool TimelinePosts::check_timeLine(CharNo c) const
 
 bool TimelinePosts::timeLine_check(CharNo c)
 {
-    const std::vector<int> timings = tables_.getHasseiTiming(c);
+    const std::vector<int>& timings = tables_.getHasseiTiming(c);
     const auto [first, last] = std::equal_range(timings.begin(), timings.end(), save_.conversation(c).shown());
     for (auto post = first; post != last; ++post)
         newTimeLine(c, static_cast<int>(post - timings.begin()));

@@ -50,8 +50,8 @@ Scenario::Scenario(std::string_view sheet)
         rowDelays.push_back(carriedDelay + leadingInt(cell(row, delay)));
 
         if (rowKind == "tl" || rowKind == "tli") {
-            posts.push_back(
-                {replaceBreakMarks(cell(row, firstMessage), "\r") + tag, static_cast<int>(talks.size())});
+            posts.push_back({replaceBreakMarks(cell(row, firstMessage), "\r") + tag});
+            postTimings.push_back(static_cast<int>(talks.size()));
             carriedDelay = rowDelays.back();
         } else {
             talks.push_back(readTalk(row, tag));

@@ -24,14 +24,14 @@ struct Scenario {
     };
     struct Post {
         std::string text;
-        /// The number of talks before it.
-        int timing;
     };
 
     explicit Scenario(std::string_view sheet);
 
     std::vector<Talk> talks;
     std::vector<Post> posts;
+    /// For each post, the number of talks before it: ascending.
+    std::vector<int> postTimings;
     /// In seconds from the player's answer, so each includes the posts directly before it.
     std::vector<int> talkDelays;
     std::vector<int> rowDelays;

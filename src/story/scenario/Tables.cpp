@@ -94,12 +94,9 @@ Ending Tables::getBadEndingNo(CharNo c, int talk) const
     return ending >= Ending::bad1 && ending <= Ending::afterStory ? ending : Ending::none;
 }
 
-std::vector<int> Tables::getHasseiTiming(CharNo c) const
+const std::vector<int>& Tables::getHasseiTiming(CharNo c) const
 {
-    std::vector<int> timings;
-    for (const Scenario::Post& post : scenario(c).posts)
-        timings.push_back(post.timing);
-    return timings;
+    return scenario(c).postTimings;
 }
 
 std::string Tables::getTimeLineNaiyou(CharNo c, int post) const
@@ -139,7 +136,12 @@ double Tables::getPushHensinDelayFullArray(CharNo c, int row) const
 
 int Tables::getShinkouKaihoudo(CharNo c) const
 {
-    return leadingInt(elementOr(linesOf(text(appWideHolder, "kaihou_sinkoudo_txt")), c - 1));
+    // Asked for every locked character on every frame.
+    if (unlockThresholds_.empty()) {
+        for (const std::string& line : linesOf(text(appWideHolder, "kaihou_sinkoudo_txt")))
+            unlockThresholds_.push_back(leadingInt(line));
+    }
+    return elementOr(unlockThresholds_, c - 1);
 }
 
 std::vector<MyUtil::Row> Tables::getEndMasta(CharNo c, Ending ending) const

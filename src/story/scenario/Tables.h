@@ -45,7 +45,7 @@ public:
     Ending getBadEndingNo(CharNo c, int talk) const;
 
     /// For each post, the number of talks before it.
-    std::vector<int> getHasseiTiming(CharNo c) const;
+    const std::vector<int>& getHasseiTiming(CharNo c) const;
     /// A post's text (naiyou), with its tag.
     std::string getTimeLineNaiyou(CharNo c, int post) const;
     /// An advert post; the index is held within range.
@@ -110,6 +110,8 @@ private:
     const SaveGame& save_;
     mutable std::map<std::pair<std::string, std::string>, std::string> texts_;
     mutable std::map<CharNo, Scenario> scenarios_;
+    /// Answers to the character before in line, by line of the field; empty until first asked for.
+    mutable std::vector<int> unlockThresholds_;
     Cuts talkCuts_;
     Cuts rowCuts_;
 };
