@@ -46,7 +46,7 @@ public:
         std::fflush(input_);
         ++commands_;
         const auto deadline = std::chrono::steady_clock::now() + longestAnswer;
-        while (std::ranges::count(readAsset(folder_ / "answers"), '\n') < commands_) {
+        while (answers() < commands_) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer to " << command;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -56,6 +56,13 @@ public:
     int close() { return input_ ? pclose(std::exchange(input_, nullptr)) : -1; }
 
 private:
+    /// The shell may not yet have made the file.
+    long answers() const
+    {
+        const auto file = folder_ / "answers";
+        return exists(file) ? std::ranges::count(readAsset(file), '\n') : 0;
+    }
+
     std::filesystem::path folder_;
     FILE* input_;
     long commands_ = 0;
@@ -90,11 +97,19 @@ TEST_F(Programs, BadInputGivesOneLineAndLeavesNoSave)
     folder.write("picture/pictures/Logo.svg", "<svg");
     folder.write("sound/sounds/BADSOUND.ogg", "noise");
     folder.write("story/story/ST1/st.txt", "\xB0\xA1");
+    std::string opened = "<clip>";
+    std::string closed = "</clip>";
+    for (int group = 0; group < 3000; ++group) {
+        opened += "<group>";
+        closed.insert(0, "</group>");
+    }
+    folder.write("deep/clips/Deep.xml", opened + closed);
     const std::pair<std::string, const char*> cases[] = {{"lumo", "no display"}, {"lumo --colour", "--colour"},
         {"lumo --edition edition.json", "edition.json"}, {"lumo --assets nowhere", "nowhere"},
         {"lumo --assets clip", "Card.xml"}, {"lumo --assets picture", "Logo.svg"},
         {"lumo --assets sound", "BADSOUND.ogg"}, {"lumo --assets story", "st.txt"},
-        {"lumo-drive --assets sound", "BADSOUND.ogg"}, {"lumo-drive --edition absent.json", "absent.json"}};
+        {"lumo-drive --assets sound", "BADSOUND.ogg"}, {"lumo-drive --assets deep", "Deep.xml"},
+        {"lumo-drive --edition absent.json", "absent.json"}};
     for (const auto& [command, cause] : cases) {
         const auto [status, output, errors] = run(command + " --data-dir save");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << command;
