@@ -32,7 +32,7 @@ DirectoryLock::~DirectoryLock()
     // Removed while still held, so that no other game can have taken it meanwhile. Not empty, it stays.
     if (madeDirectory_)
         ::rmdir(directory_.c_str());
-    if (isHeld())
+    if (descriptor_ >= 0)
         ::close(descriptor_);
 }
 

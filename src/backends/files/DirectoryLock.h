@@ -24,8 +24,6 @@ public:
     /// A directory that it made and that is still empty goes with it, so a start that failed leaves no trace.
     ~DirectoryLock();
 
-    bool isHeld() const { return descriptor_ >= 0; }
-
 private:
     std::filesystem::path directory_;
     bool madeDirectory_ = false;

@@ -37,6 +37,12 @@ public:
             run(kind);
             followsCubic_ = kind == 'C' || kind == 'S';
         }
+        // Numbers that each fit may still add up, or reach round an arc, to more than fits.
+        const auto isFinite = [](Point point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+        for (const Path::Segment& segment : path_.segments()) {
+            if (!isFinite(segment.to) || !isFinite(segment.first) || !isFinite(segment.second))
+                throw std::invalid_argument("path data that reaches too far to count");
+        }
         return path_;
     }
 
@@ -50,9 +56,9 @@ private:
         case 'L':
             return path_.lineTo(point());
         case 'H':
-            return path_.lineTo(finite({origin_.x + number(), from.y}));
+            return path_.lineTo({origin_.x + number(), from.y});
         case 'V':
-            return path_.lineTo(finite({from.x, origin_.y + number()}));
+            return path_.lineTo({from.x, origin_.y + number()});
         case 'C':
         case 'S': {
             const Point first = command == 'C' ? point() : mirroredControl();
@@ -62,8 +68,8 @@ private:
         case 'Q': {
             const Point control = point();
             const Point to = point();
-            const auto towardControl = [this, control](Point end) {
-                return finite({(end.x + 2 * control.x) / 3, (end.y + 2 * control.y) / 3});
+            const auto towardControl = [control](Point end) {
+                return Point{(end.x + 2 * control.x) / 3, (end.y + 2 * control.y) / 3};
             };
             return path_.curveTo(towardControl(from), towardControl(to), to);
         }
@@ -82,7 +88,7 @@ private:
         if (!followsCubic_)
             return from;
         const Point control = path_.segments().back().second;
-        return finite({2 * from.x - control.x, 2 * from.y - control.y});
+        return {2 * from.x - control.x, 2 * from.y - control.y};
     }
 
     void arc(Point from)
@@ -108,22 +114,11 @@ private:
         double sweep = std::atan2(-half.y - centre.y, -half.x - centre.x) - start;
         if ((sweep > 0) != isClockwise)
             sweep += (isClockwise ? 2 : -2) * std::numbers::pi;
-        const Point middle = finite(
-            {(from.x + to.x) / 2 + centre.x * radii.width, (from.y + to.y) / 2 + centre.y * radii.height});
-        if (!std::isfinite(radii.width * radii.height * sweep))
-            fail();
-        path_.arc(middle, radii, start, sweep);
+        path_.arc({(from.x + to.x) / 2 + centre.x * radii.width, (from.y + to.y) / 2 + centre.y * radii.height},
+            radii, start, sweep);
     }
 
-    Point point() { return finite({origin_.x + number(), origin_.y + number()}); }
-
-    /// Numbers that each fit may still add up to more than fits.
-    Point finite(Point point) const
-    {
-        if (!std::isfinite(point.x) || !std::isfinite(point.y))
-            fail();
-        return point;
-    }
+    Point point() { return {origin_.x + number(), origin_.y + number()}; }
 
     double number()
     {

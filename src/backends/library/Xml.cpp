@@ -50,8 +50,7 @@ void XmlFile::fail(std::ptrdiff_t offset, const std::string& complaint) const
 XmlElement XmlElement::at(pugi::xml_node child) const
 {
     if (depth_ >= deepestNesting)
-        XmlElement(file_, child, parameters_, depth_)
-            .fail("is nested more than " + std::to_string(deepestNesting) + " deep");
+        fail("holds what is nested more than " + std::to_string(deepestNesting) + " deep");
     return {file_, child, parameters_, depth_ + 1};
 }
 
