@@ -29,9 +29,9 @@ std::string cell(const MyUtil::Row& row, std::size_t index, const char* missing 
 /// (or shortest) delay rather than wrap round.
 int addDelays(int carried, int own)
 {
-    constexpr auto least = std::numeric_limits<int>::min();
-    constexpr auto most = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(static_cast<long long>(carried) + own, 0LL + least, 0LL + most));
+    using Limits = std::numeric_limits<int>;
+    const long long sum = static_cast<long long>(carried) + own;
+    return static_cast<int>(std::clamp<long long>(sum, Limits::min(), Limits::max()));
 }
 
 Scenario::Talk readTalk(const MyUtil::Row& row, const std::string& tag)

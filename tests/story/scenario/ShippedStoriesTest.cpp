@@ -2,6 +2,7 @@
 #include "story/scenario/MessageText.h"
 #include "support/SavedStory.h"
 
+#include <cstdlib>
 #include <set>
 
 #include <gmock/gmock.h>
