@@ -69,6 +69,9 @@ TEST(ClipFiles, AMistakeIsReportedWithItsFileAndLine)
         {R"-(<circle r="1" fill="linear(90, #000000)"/>)-", "bad gradient"},
         {R"(<path d="M0 0L5"/>)", "bad path data"},
         {R"(<path d="C1 1 2 2 3 3"/>)", "bad path data"},
+        {R"(<path d="M1e308 0l1e308 0"/>)", "reaches too far to count"},
+        {R"(<path d="M0 0A1e308 1e308 0 1 1 1e308 0"/>)", "reaches too far to count"},
+        {R"(<path d="M0 0Q1e308 0 1e308 0"/>)", "reaches too far to count"},
         {R"(<repeat for="i" to="1e18"/>)", "too far to count"},
         {R"(<picture src="Nobody"/>)", "missing picture Nobody.svg"},
         {R"(<use symbol="Nobody"/>)", "missing clip Nobody.xml"},
@@ -85,6 +88,91 @@ TEST(ClipFiles, AMistakeIsReportedWithItsFileAndLine)
     }
     folder.write("clips/Bad.xml", R"(<clip><use symbol="Bad"/></clip>)");
     EXPECT_THAT(read, ThrowsMessage<AssetError>(HasSubstr("uses itself")));
+}
+
+/// `count` copies of `text`.
+std::string times(int count, std::string_view text)
+{
+    std::string copies;
+    for (int i = 0; i < count; ++i)
+        copies += text;
+    return copies;
+}
+
+/// `depth` groups, each inside the one before, around `inside`.
+std::string nested(int depth, std::string_view inside = "")
+{
+    return times(depth, "<group>") + std::string(inside) + times(depth, "</group>");
+}
+
+TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
+{
+    struct Case {
+        const char* what;
+        /// The clip Bad, and the other clips that it uses, by name.
+        std::map<std::string, std::string> clips;
+        std::string complaint;
+        std::string file = "Bad";
+    };
+    // Each used clip hands on its parameter twice over, so that the last would fill in four million letters.
+    std::map<std::string, std::string> doubling{{"Bad", R"(<clip><use symbol="D1" with-a="word"/></clip>)"}};
+    for (int level = 1; level <= 20; ++level) {
+        doubling["D" + std::to_string(level)]
+            = R"(<clip with-a=""><use symbol="D)" + std::to_string(level + 1) + R"(" with-a="{a}{a}"/></clip>)";
+    }
+    doubling["D21"] = R"(<clip with-a=""><text>{a}</text></clip>)";
+    const Case cases[] = {
+        {"groups 3,000 deep", {{"Bad", "<clip>" + nested(3000) + "</clip>"}}, "nested more than 200 deep"},
+        {"spans 3,000 deep",
+            {{"Bad", "<clip><text>" + times(3000, "<span>") + times(3000, "</span>") + "</text></clip>"}},
+            "nested more than 200 deep"},
+        {"repeats 3,000 deep",
+            {{"Bad", "<clip>" + times(3000, R"(<repeat for="i">)") + times(3000, "</repeat>") + "</clip>"}},
+            "nested more than 200 deep"},
+        {"clips that use clips, 240 deep",
+            {{"Bad", "<clip>" + nested(120, R"(<use symbol="Deep"/>)") + "</clip>"},
+                {"Deep", "<clip>" + nested(120) + "</clip>"}},
+            "nested more than 200 deep", "Deep"},
+        {"an attribute of 20,000 placeholders",
+            {{"Bad", R"(<clip with-a="word"><group name=")" + times(20000, "{a}") + R"("/></clip>)"}},
+            "fills in to more than 65536 characters"},
+        {"a text of 20,000 placeholders",
+            {{"Bad", R"(<clip with-a="word"><text>)" + times(20000, "{a}") + "</text></clip>"}},
+            "fills in to more than 65536 characters"},
+        {"a parameter that doubles in each clip", doubling, "fills in to more than 65536 characters", "D15"},
+        {"two repeats of 100,000",
+            {{"Bad", R"(<clip><repeat for="i" to="100000"><repeat for="j" to="100000"/></repeat></clip>)"}},
+            "takes the clip past 262144 elements"},
+        {"five repeats of 20 around a key",
+            {{"Bad",
+                "<clip><group>" + times(5, R"(<repeat for="i" to="20">)") + R"(<key frame="1"/>)"
+                    + times(5, "</repeat>") + "</group></clip>"}},
+            "takes the clip past 262144 elements"},
+    };
+    for (const Case& bad : cases) {
+        const TemporaryDirectory folder;
+        for (const auto& [name, content] : bad.clips)
+            folder.write("clips/" + name + ".xml", content);
+        const AssetIndex assets({folder.path()});
+        const std::string file = (folder.path() / "clips" / (bad.file + ".xml")).string();
+        EXPECT_THAT([&] { FileLibrary(assets).clip("Bad"); },
+            ThrowsMessage<AssetError>(AllOf(HasSubstr(file + ":1: "), HasSubstr(bad.complaint))))
+            << bad.what;
+    }
+}
+
+TEST(ClipFiles, ReadAsDeepAndAsLargeAsTheyMayBe)
+{
+    const TemporaryDirectory folder;
+    // Within the bounds, however those are reached, nothing runs out of stack or takes long.
+    folder.write("clips/Deep.xml",
+        R"(<clip with-a=")" + times(30000, "p") + R"(">)" + nested(95, R"(<use symbol="Deeper" with-i="{a}"/>)")
+            + "</clip>");
+    folder.write("clips/Deeper.xml",
+        R"(<clip with-i=""><text>)" + times(100, "<span>") + "{i}{i}" + times(100, "</span>")
+            + R"(</text><repeat for="i" to="250"><repeat for="j" to="1000"/></repeat></clip>)");
+    const AssetIndex assets({folder.path()});
+    EXPECT_NO_THROW(FileLibrary(assets).clip("Deep"));
 }
 
 TEST(ClipFiles, ParametersAndRepeatsAreFilledIn)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/files/DirectoryLock.h"
 #include "backends/files/FileStorage.h"
 #include "backends/headless/RecordingDevice.h"
 #include "backends/headless/Rig.h"
@@ -33,7 +34,8 @@ public:
         DeviceProfile device = DeviceProfile::desktop;
         /// In pixels, for the phone profiles.
         Size screen = defaultPhoneScreen;
-        /// By default a fresh temporary directory, written without syncing.
+        /// By default a fresh temporary directory, written without syncing. Throws DirectoryInUse when another
+        /// host holds it.
         std::filesystem::path dataDir = {};
         /// Searched before the shipped assets.
         std::vector<std::filesystem::path> assets = {};
@@ -64,6 +66,12 @@ private:
 
 public:
     const std::filesystem::path dataDir;
+
+private:
+    /// Held from before the app opens its save until the host is gone, through every restart.
+    const DirectoryLock lock_;
+
+public:
     FileStorage storage;
     RecordingDevice device;
     Random random;

@@ -60,10 +60,17 @@ std::map<Property, double> readProperties(XmlElement& source)
     return properties;
 }
 
-/// Calls `visit` on each child element, going through the children of a <repeat> once for each value.
-void forEachChild(const XmlElement& parent, const std::function<void(XmlElement&)>& visit)
+/// Calls `visit` on each child element, going through the children of a <repeat> once for each value. Counts in
+/// `expanded` each element that it goes through and each pass of a repeat, which may have no children.
+void forEachChild(
+    const XmlElement& parent, std::size_t& expanded, const std::function<void(XmlElement&)>& visit)
 {
+    const auto count = [&expanded](const XmlElement& at) {
+        if (++expanded > ClipReader::mostExpandedElements)
+            at.fail("takes the clip past " + std::to_string(ClipReader::mostExpandedElements) + " elements");
+    };
     for (XmlElement& child : parent.children()) {
+        count(child);
         if (child.tag() != "repeat") {
             visit(child);
             continue;
@@ -72,14 +79,15 @@ void forEachChild(const XmlElement& parent, const std::function<void(XmlElement&
         const auto whole = [&child](const char* name) { return child.read(name, parseCount).value_or(1); };
         Parameters parameters = child.parameters();
         for (long value = whole("from"), last = whole("to"); value <= last; ++value) {
+            count(child);
             parameters[variable] = std::to_string(value);
-            forEachChild(child.with(parameters), visit);
+            forEachChild(child.with(parameters), expanded, visit);
         }
         child.rejectUnread();
     }
 }
 
-void readKeys(const XmlElement& source, Element& element)
+void readKeys(const XmlElement& source, Element& element, std::size_t& expanded)
 {
     static const std::map<std::string, Ease> eases{{"linear", Ease::linear}, {"in", Ease::in},
         {"out", Ease::out}, {"in-out", Ease::inOut}, {"out-quint", Ease::outQuint}, {"out-back", Ease::outBack},
@@ -87,7 +95,7 @@ void readKeys(const XmlElement& source, Element& element)
 
     const std::string_view tag = source.tag();
     const bool holdsOnlyKeys = tag != "clip" && tag != "group" && tag != "slot" && tag != "text";
-    forEachChild(source, [&](XmlElement& key) {
+    forEachChild(source, expanded, [&](XmlElement& key) {
         if (key.tag() != "key") {
             if (holdsOnlyKeys)
                 key.fail("cannot stand inside a <" + std::string(tag) + ">");
@@ -132,11 +140,14 @@ std::string fontTag(const Colour& colour)
 }
 
 /// Drops each line break of the file, with the indentation after it.
-std::string unfolded(std::string text)
+std::string unfolded(std::string_view text)
 {
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;)
-        text.erase(at, text.find_first_not_of("\n ", at) - at);
-    return text;
+    std::string result;
+    for (std::size_t at; (at = text.find('\n')) != std::string_view::npos;) {
+        result.append(text.substr(0, at));
+        text.remove_prefix(std::min(text.find_first_not_of("\n ", at), text.size()));
+    }
+    return result.append(text);
 }
 
 } // namespace
@@ -150,9 +161,15 @@ ClipReader::ClipReader(const AssetIndex& assets, Library& pictures)
 
 Element ClipReader::read(const std::string& symbol, const Parameters& arguments)
 {
+    expanded_ = 0;
+    return read(symbol, arguments, 0);
+}
+
+Element ClipReader::read(const std::string& symbol, const Parameters& arguments, int depth)
+{
     const XmlFile& file = files_.try_emplace(symbol, assets_.file(AssetKind::clip, symbol)).first->second;
     Parameters parameters;
-    XmlElement root(file, file.root(), parameters);
+    XmlElement root(file, file.root(), parameters, depth);
     if (root.tag() != "clip")
         root.fail("is not a <clip>");
     parameters = root.arguments();
@@ -192,14 +209,16 @@ ClipContent ClipReader::readTimeline(XmlElement& source)
 
 void ClipReader::readChildren(const XmlElement& source, std::vector<Element>& children)
 {
-    forEachChild(source, [&](XmlElement& child) {
+    forEachChild(source, expanded_, [&](XmlElement& child) {
         if (child.tag() != "key")
             children.push_back(readChild(child));
     });
+    std::map<std::string_view, int> named;
+    for (const Element& child : children)
+        ++named[child.name];
     for (const Element& child : children) {
-        const auto isItsMask
-            = [&child](const Element& other) { return &other != &child && other.name == child.mask; };
-        if (!child.mask.empty() && std::ranges::none_of(children, isItsMask))
+        // A child cannot be its own mask, but a sibling of the same name can.
+        if (!child.mask.empty() && named[child.mask] <= (child.name == child.mask ? 1 : 0))
             source.fail("has no child \"" + child.mask + "\" to serve as a mask");
     }
 }
@@ -212,7 +231,7 @@ Element ClipReader::readChild(XmlElement& source)
     element.frames = source.read("frames", parseRanges).value_or(element.frames);
     element.mask = source.text("mask").value_or("");
     readInputAndVisibility(source, element);
-    readKeys(source, element);
+    readKeys(source, element, expanded_);
     source.rejectUnread();
     return element;
 }
@@ -246,7 +265,7 @@ Element ClipReader::readUse(XmlElement& source)
     const std::string symbol = source.required("symbol");
     if (!assets_.all(AssetKind::clip).contains(symbol))
         source.fail("missing clip " + symbol + ".xml");
-    return read(symbol, source.arguments());
+    return read(symbol, source.arguments(), source.depth());
 }
 
 ShapeContent ClipReader::readShape(XmlElement& source) const

@@ -18,7 +18,13 @@ public:
     /// `arguments` override the defaults of the clip's parameters.
     Element read(const std::string& symbol, const Parameters& arguments = {});
 
+    /// How many elements one clip may grow to, each counted once for every time that a repeat goes through it:
+    /// far more than any drawing needs, and few enough to read in a moment.
+    static constexpr std::size_t mostExpandedElements = 1 << 18;
+
 private:
+    /// `depth` is that of the element that uses the clip.
+    Element read(const std::string& symbol, const Parameters& arguments, int depth);
     ClipContent readTimeline(XmlElement& source);
     void readChildren(const XmlElement& source, std::vector<Element>& children);
     Element readChild(XmlElement& source);
@@ -34,6 +40,8 @@ private:
     std::map<std::string, XmlFile> files_;
     /// The clips being read, to catch one that uses itself.
     std::vector<std::string> reading_;
+    /// The elements gone through since the outermost clip began.
+    std::size_t expanded_ = 0;
 };
 
 } // namespace lumo

@@ -52,8 +52,12 @@ std::string FileLibrary::text(std::string_view holder, std::string_view field)
     // An editor may have left a byte-order mark and two-byte line ends.
     if (constexpr std::string_view mark = "\xEF\xBB\xBF"; text.starts_with(mark))
         text.erase(0, mark.size());
-    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;)
-        text.erase(at, 1);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n')
+            text[kept++] = text[at];
+    }
+    text.resize(kept);
     if (text.ends_with('\n'))
         text.pop_back();
     std::ranges::replace(text, '\n', '\r');

@@ -37,6 +37,12 @@ public:
             run(kind);
             followsCubic_ = kind == 'C' || kind == 'S';
         }
+        // Numbers that each fit may still add up, or reach round an arc, to more than fits.
+        const auto isFinite = [](Point point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+        for (const Path::Segment& segment : path_.segments()) {
+            if (!isFinite(segment.to) || !isFinite(segment.first) || !isFinite(segment.second))
+                throw std::invalid_argument("path data that reaches too far to count");
+        }
         return path_;
     }
 

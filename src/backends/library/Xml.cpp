@@ -47,6 +47,13 @@ void XmlFile::fail(std::ptrdiff_t offset, const std::string& complaint) const
         file_.string() + ":" + std::to_string(std::ranges::count(before, '\n') + 1) + ": " + complaint);
 }
 
+XmlElement XmlElement::at(pugi::xml_node child) const
+{
+    if (depth_ >= deepestNesting)
+        fail("holds what is nested more than " + std::to_string(deepestNesting) + " deep");
+    return {file_, child, parameters_, depth_ + 1};
+}
+
 std::vector<XmlElement> XmlElement::children() const
 {
     std::vector<XmlElement> elements;
@@ -88,22 +95,28 @@ Parameters XmlElement::arguments()
 {
     Parameters arguments;
     for (const pugi::xml_attribute attribute : node_.attributes()) {
-        if (const std::string_view name = attribute.name(); name.starts_with(argumentPrefix))
-            arguments.emplace(name.substr(argumentPrefix.size()), required(attribute.name()));
+        if (const std::string_view name = attribute.name(); name.starts_with(argumentPrefix)) {
+            read_.emplace(name);
+            arguments.emplace(name.substr(argumentPrefix.size()), filledIn(attribute.value()));
+        }
     }
     return arguments;
 }
 
 std::string XmlElement::filledIn(std::string_view text) const
 {
-    const std::size_t open = text.find('{');
-    if (open == std::string_view::npos)
-        return std::string(text);
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos)
-        fail("a { is never closed");
-    return std::string(text.substr(0, open)) + evaluate(text.substr(open + 1, close - open - 1))
-        + filledIn(text.substr(close + 1));
+    std::string result;
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos)
+            fail("a { is never closed");
+        result.append(text.substr(0, open)).append(evaluate(text.substr(open + 1, close - open - 1)));
+        text.remove_prefix(close + 1);
+        // Parameters that hold others can double at each clip that hands them on.
+        if (result.size() > longestFilledIn)
+            fail("fills in to more than " + std::to_string(longestFilledIn) + " characters");
+    }
+    return result.append(text);
 }
 
 std::string XmlElement::evaluate(std::string_view expression) const
@@ -129,10 +142,11 @@ std::string XmlElement::evaluate(std::string_view expression) const
 
 void XmlElement::rejectUnread() const
 {
+    std::set<std::string_view> seen;
     for (const pugi::xml_attribute attribute : node_.attributes()) {
         if (!read_.contains(attribute.name()))
             fail(std::string("unknown attribute ") + attribute.name());
-        if (node_.attribute(attribute.name()) != attribute)
+        if (!seen.insert(attribute.name()).second)
             fail(std::string("repeats the attribute ") + attribute.name());
     }
 }

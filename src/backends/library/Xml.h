@@ -31,18 +31,28 @@ using Parameters = std::map<std::string, std::string, std::less<>>;
 /// Reads one element's attributes, with the parameters filled in, and knows which were never asked for.
 class XmlElement {
 public:
-    XmlElement(const XmlFile& file, pugi::xml_node node, const Parameters& parameters)
+    /// How deeply elements may nest, counted through the clips that use others: far more than any drawing
+    /// needs, and little enough that reading them cannot run out of stack.
+    static constexpr int deepestNesting = 200;
+    /// The most characters that an attribute or a text may fill in to, far more than any drawing needs.
+    static constexpr std::size_t longestFilledIn = 1 << 16;
+
+    /// `depth` counts the elements around this one, also in the files that led to it.
+    XmlElement(const XmlFile& file, pugi::xml_node node, const Parameters& parameters, int depth = 0)
         : file_(file)
         , node_(node)
         , parameters_(parameters)
+        , depth_(depth)
     {
     }
 
     std::string_view tag() const { return node_.name(); }
     pugi::xml_node node() const { return node_; }
     const Parameters& parameters() const { return parameters_; }
-    XmlElement at(pugi::xml_node other) const { return {file_, other, parameters_}; }
-    XmlElement with(const Parameters& parameters) const { return {file_, node_, parameters}; }
+    int depth() const { return depth_; }
+    /// A child of this element; fails when it lies too deep.
+    XmlElement at(pugi::xml_node child) const;
+    XmlElement with(const Parameters& parameters) const { return {file_, node_, parameters, depth_}; }
     std::vector<XmlElement> children() const;
 
     std::optional<std::string> text(const char* name);
@@ -87,6 +97,7 @@ private:
     const XmlFile& file_;
     pugi::xml_node node_;
     const Parameters& parameters_;
+    int depth_;
     std::set<std::string, std::less<>> read_;
 };
 

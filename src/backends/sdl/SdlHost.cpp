@@ -21,7 +21,8 @@ SdlHost::CheckedAssets::CheckedAssets(const AssetIndex& assets, FileLibrary& lib
 }
 
 SdlHost::SdlHost(const Options& options)
-    : assets_(options.assets)
+    : lock_(options.dataDir)
+    , assets_(options.assets)
     , library_(assets_)
     , stage_(clock_, library_, shaper_)
     , silence_(assets_, stage_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/cairo/PangoShaper.h"
+#include "backends/files/DirectoryLock.h"
 #include "backends/files/FileStorage.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/host/FramePacer.h"
@@ -21,7 +22,8 @@ namespace lumo {
 /// The desktop: a Platform in a window, and the loop that drives it in real time.
 class SdlHost {
 public:
-    /// Throws for a bad asset or a missing display, without having touched the save.
+    /// Throws for a bad asset, a missing display or a data directory that another game holds, without having
+    /// touched the save.
     explicit SdlHost(const Options& options);
     ~SdlHost();
 
@@ -42,6 +44,8 @@ private:
     void advance();
     void sleep();
 
+    /// First, so that a second game on the same save ends before it has read an asset or opened a window.
+    const DirectoryLock lock_;
     SystemClock clock_;
     const AssetIndex assets_;
     FileLibrary library_;

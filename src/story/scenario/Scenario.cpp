@@ -4,6 +4,8 @@
 #include "platform/core/Value.h"
 #include "story/scenario/MessageText.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace lumo {
@@ -21,6 +23,15 @@ enum Cell : std::size_t {
 std::string cell(const MyUtil::Row& row, std::size_t index, const char* missing = "")
 {
     return index < row.size() ? row[index] : missing;
+}
+
+/// A sum that no longer fits is a writer's slip, which the shipped-story test names; it holds at the longest
+/// (or shortest) delay rather than wrap round.
+int addDelays(int carried, int own)
+{
+    using Limits = std::numeric_limits<int>;
+    const long long sum = static_cast<long long>(carried) + own;
+    return static_cast<int>(std::clamp<long long>(sum, Limits::min(), Limits::max()));
 }
 
 Scenario::Talk readTalk(const MyUtil::Row& row, const std::string& tag)
@@ -47,7 +58,7 @@ Scenario::Scenario(std::string_view sheet)
         const std::string tag = rowKind == "ti" || rowKind == "tli" ? photoTag(number)
             : rowKind == "ts"                                       ? stampTag(number)
                                                                     : "";
-        rowDelays.push_back(carriedDelay + leadingInt(cell(row, delay)));
+        rowDelays.push_back(addDelays(carriedDelay, leadingInt(cell(row, delay))));
 
         if (rowKind == "tl" || rowKind == "tli") {
             posts.push_back({replaceBreakMarks(cell(row, firstMessage), "\r") + tag});

@@ -3,6 +3,7 @@
 #include "support/SavedStory.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -78,12 +79,20 @@ TEST_P(ShippedStory, HasWholeRowsItsPicturesAndAWayToEachBadEnding)
     std::set<Ending> badEndings;
     int line = 0;
     int talks = 0;
+    double carriedSeconds = 0;
     for (const std::string& text : MyUtil::textFieldToArray(host.library.text(holder(), "st"), "\r", 0)) {
         SCOPED_TRACE(place("st", ++line));
         const auto rows = MyUtil::textFieldToArrayArray(text, cellSeparator, 0, 0);
         ASSERT_TRUE(!rows.empty() && rows.front().size() >= postCells) << "short row";
         const MyUtil::Row& row = rows.front();
-        if (row[1] == "tl" || row[1] == "tli") {
+        const bool isPost = row[1] == "tl" || row[1] == "tli";
+
+        // The seconds as written, with those of the posts before, against what the game counts.
+        const double writtenSeconds = carriedSeconds + std::strtod(row[0].c_str(), nullptr);
+        EXPECT_EQ(tables.getPushHensinDelayFullArray(c, line - 1), writtenSeconds * 1000)
+            << "a delay that is not a whole number of seconds, or too long to count";
+        carriedSeconds = isPost ? writtenSeconds : 0;
+        if (isPost) {
             checkPost(line - talks - 1, talks);
         } else {
             ASSERT_GE(row.size(), talkCells) << "short row";

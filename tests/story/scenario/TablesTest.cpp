@@ -68,6 +68,13 @@ TEST(Scenario, PostsHandTheirDelaysOnAndEachKindCountsItsOwnPictures)
     EXPECT_EQ(sheet.talks.at(2).judgements.at(0), Judgement::fatal);
 }
 
+TEST(Scenario, DelaysTooLongToAddUpHoldAtTheLimitRatherThanWrapRound)
+{
+    const Scenario sheet("2000000000$$$tl$$$p\r2000000000$$$t$$$a\r-2000000000$$$tl$$$q\r-2000000000$$$t$$$b");
+    EXPECT_THAT(
+        sheet.talkDelays, ElementsAre(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
+}
+
 TEST(MessageText, TakesOnlyTheFirstTagOfEachKindWithAtMostOneDigit)
 {
     const MessageText message("a<Photo12><Photo3>b<Photo4><Stamp><Photo");
