@@ -13,6 +13,15 @@ constexpr double networkPollMs = 20;
 /// A signal that falls just before a sleep does not end it, so no sleep is long.
 constexpr double longestSleepMs = 1000;
 
+/// Takes an event that the last wait collected, without asking the window system again as SDL_PollEvent does.
+/// The marker that SDL leaves at the end of a collection stays: while it is there, the next wait does not
+/// collect once more before it waits.
+bool takeEvent(SDL_Event& event)
+{
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) > 0
+        || SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_POLLSENTINEL + 1, SDL_LASTEVENT) > 0;
+}
+
 } // namespace
 
 SdlHost::CheckedAssets::CheckedAssets(const AssetIndex& assets, FileLibrary& library, Audio& audio)
@@ -51,7 +60,7 @@ int SdlHost::run()
     const double startMs = clock_.elapsedMs();
     trace("first picture after " + std::to_string(std::lround(startMs)) + " ms");
     while (isRunning()) {
-        for (SDL_Event event; isRunning() && SDL_PollEvent(&event);)
+        for (SDL_Event event; isRunning() && takeEvent(event);)
             handle(event);
         advance();
         input_.followFocus();
@@ -118,15 +127,19 @@ void SdlHost::advance()
         ++paints_;
 }
 
-/// Until the next tick, timer or event.
+/// Until the next tick, timer or event, collecting the window's events once on the way: each collection is a
+/// round of calls to the display server, on a still screen as on a busy one.
 void SdlHost::sleep()
 {
     const double now = clock_.elapsedMs();
     const double latest = now + (outside_.isBusy() ? networkPollMs : longestSleepMs);
     const double wake
         = std::min({latest, pacer_.nextDue().value_or(latest), stage_.timers().nextDue().value_or(latest)});
+    // The wait leaves what it finds in the queue for run().
     if (wake > now)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wake - now)));
+    else
+        SDL_PumpEvents();
 }
 
 } // namespace lumo
