@@ -31,6 +31,12 @@ void Stage::tick()
     releaseRetired();
 }
 
+void Stage::foresee(const Node& node)
+{
+    foreseen_.push_back({node.weak_from_this(), node.stageMatrix()});
+    invalidate();
+}
+
 void Stage::releaseRetired()
 {
     // A destructor may retire more.

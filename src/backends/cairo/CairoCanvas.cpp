@@ -50,6 +50,14 @@ void addSnappedBox(cairo_t* cairo, const Rect& box, double thinnest = hairline)
         std::max(thinnest, std::round(box.bottom()) - corner.y));
 }
 
+/// The size in pixels of the drawable's ink bounds where it is placed.
+Size wantedPixels(const Placed<Drawable>& drawable)
+{
+    const Matrix& matrix = drawable.matrix;
+    const Rect ink = drawable.content->inkBounds();
+    return wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
+}
+
 } // namespace
 
 void CairoCanvas::resize(Size pixels)
@@ -155,12 +163,17 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
     }
 }
 
+void CairoCanvas::prepare(const Placed<Drawable>& drawable)
+{
+    if (!isDegenerate(drawable.matrix) && !dynamic_cast<const Figure*>(drawable.content.get()))
+        rasters_.prepare(drawable.content, wantedPixels(drawable));
+}
+
 bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
 {
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
-    const Size wanted
-        = wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
+    const Size wanted = wantedPixels(drawable);
     const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint);
     if (!raster)
         return false;

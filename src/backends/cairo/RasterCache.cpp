@@ -70,6 +70,28 @@ std::array<double, 4> cuts(double length, double head, double tail)
     return {0, std::round(head * squeeze), length - std::round(tail * squeeze), length};
 }
 
+/// Paints a figure, a picture or a text, with its ink bounds stretched over a surface of that size.
+SurfacePtr paintInk(const Drawable& drawable, Size size)
+{
+    SurfacePtr surface = createSurface(size);
+    const CairoPtr cairo(cairo_create(surface.get()));
+    const Rect ink = drawable.inkBounds();
+    cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
+    cairo_translate(cairo.get(), -ink.x, -ink.y);
+    if (const auto* figure = dynamic_cast<const Figure*>(&drawable))
+        paintFigure(cairo.get(), *figure, {}, 1);
+    else
+        dynamic_cast<const CairoArt&>(drawable).paint(cairo.get());
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool paintsOnAnyThread(const Drawable& drawable)
+{
+    const auto* art = dynamic_cast<const CairoArt*>(&drawable);
+    return art && art->paintsOnAnyThread();
+}
+
 } // namespace
 
 Size wholePixels(double width, double height)
@@ -83,10 +105,18 @@ void RasterCache::beginFrame(double pixelsPerPoint)
     if (pixelsPerPoint != pixelsPerPoint_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
+        ++generation_;
         timeLeft_ = std::chrono::hours(1);
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
+    // What came in during the frame before is there for this one, and, when frames wait, all that was begun.
+    takeIn(wait_ == PictureWait::always ? workers_.takeAll() : workers_.takeDone());
+}
+
+void RasterCache::settle()
+{
+    takeIn(workers_.takeAll());
 }
 
 void RasterCache::trim()
@@ -115,8 +145,11 @@ void RasterCache::trim()
         excess -= weight(*raster);
         *raster = {};
     }
-    for (auto& [drawable, entry] : entries_)
+    for (auto& [drawable, entry] : entries_) {
         std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.plain; });
+        if (entry.rasters.empty())
+            entry.read.reset();
+    }
 }
 
 RasterCache::Pixels RasterCache::get(
@@ -125,22 +158,35 @@ RasterCache::Pixels RasterCache::get(
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
     const Size size = sizeForNow(entry, *drawable, best);
-    Raster* raster = nearest(entry, size);
-    if (timeLeft_.count() > 0 || !dynamic_cast<const Picture*>(drawable.get())) {
-        const auto start = std::chrono::steady_clock::now();
-        raster = &exactly(entry, *drawable, size);
-        timeLeft_ -= std::chrono::steady_clock::now() - start;
-    }
+    Raster* raster = ready(entry, drawable, size);
+    if (!raster)
+        raster = nearest(entry, size);
     if (!raster)
         return {nullptr, false};
     return {pixels(*raster, tint), sizeOf(raster->plain.get()) == best};
 }
 
+void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted)
+{
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        prepare(sliced->picture, naturalSize(*sliced->picture));
+        return;
+    }
+    if (!paintsOnAnyThread(*drawable))
+        return;
+    Entry& entry = entryOf(drawable);
+    const Size best = bestSize(*drawable, wanted);
+    if (!exactly(entry, best))
+        beginElsewhere(entry, drawable, best);
+}
+
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
 {
     Entry& entry = entries_[drawable.get()];
-    if (entry.drawable.expired())
-        entry = {drawable, {}, {}, 0};
+    if (entry.drawable.expired()) {
+        entry = {};
+        entry.drawable = drawable;
+    }
     return entry;
 }
 
@@ -203,31 +249,77 @@ RasterCache::Raster* RasterCache::nearest(Entry& entry, Size size)
     return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-RasterCache::Raster& RasterCache::exactly(Entry& entry, const Drawable& drawable, Size size)
+RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
 {
     const auto found = std::ranges::find(
         entry.rasters, size, [](const Raster& raster) { return sizeOf(raster.plain.get()); });
-    return found != entry.rasters.end()
-        ? *found
-        : entry.rasters.emplace_back(Raster{rasterise(drawable, size), nullptr, {}, frame_});
+    return found == entry.rasters.end() ? nullptr : &*found;
+}
+
+RasterCache::Raster* RasterCache::ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
+{
+    if (Raster* found = exactly(entry, size))
+        return found;
+    if (paintsOnAnyThread(*drawable)) {
+        beginElsewhere(entry, drawable, size);
+        if (wait_ == PictureWait::never)
+            return nullptr;
+        settle();
+        return exactly(entry, size);
+    }
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        if (!ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture)))
+            return nullptr;
+    } else if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get())) {
+        return nullptr;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SurfacePtr surface = rasterise(*drawable, size);
+    timeLeft_ -= std::chrono::steady_clock::now() - start;
+    return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+}
+
+void RasterCache::beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
+{
+    if (std::ranges::find(entry.making, size) != entry.making.end())
+        return;
+    entry.making.push_back(size);
+    workers_.submit([drawable, size, generation = generation_] {
+        // Read first, so that the paint uses what is kept.
+        std::shared_ptr<const void> read = dynamic_cast<const CairoArt&>(*drawable).keepRead();
+        return Made{drawable, size, paintInk(*drawable, size), std::move(read), generation};
+    });
+}
+
+void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
+{
+    std::exception_ptr error;
+    for (auto& [result, failure] : made) {
+        if (failure) {
+            error = failure;
+            continue;
+        }
+        if (result.generation != generation_)
+            continue;
+        Entry& entry = entryOf(result.drawable);
+        std::erase(entry.making, result.size);
+        if (!exactly(entry, result.size))
+            entry.rasters.push_back(Raster{std::move(result.surface), nullptr, {}, frame_});
+        if (result.read)
+            entry.read = std::move(result.read);
+    }
+    // A picture that cannot be drawn is a broken asset, as it would be on this thread.
+    if (error)
+        std::rethrow_exception(error);
 }
 
 SurfacePtr RasterCache::rasterise(const Drawable& drawable, Size size)
 {
+    const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable);
+    if (!sliced)
+        return paintInk(drawable, size);
     SurfacePtr surface = createSurface(size);
-    const CairoPtr cairo(cairo_create(surface.get()));
-    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable)) {
-        paintSlices(cairo.get(), *sliced, size);
-        return surface;
-    }
-
-    const Rect ink = drawable.inkBounds();
-    cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
-    cairo_translate(cairo.get(), -ink.x, -ink.y);
-    if (const auto* figure = dynamic_cast<const Figure*>(&drawable))
-        paintFigure(cairo.get(), *figure, {}, 1);
-    else
-        dynamic_cast<const CairoArt&>(drawable).paint(cairo.get());
+    paintSlices(CairoPtr(cairo_create(surface.get())).get(), *sliced, size);
     return surface;
 }
 
@@ -235,8 +327,8 @@ void RasterCache::paintSlices(cairo_t* cairo, const SlicedPicture& sliced, Size 
 {
     const Size natural = sliced.picture->size();
     const Rect& grid = sliced.grid;
-    cairo_surface_t* source
-        = pixels(exactly(entryOf(sliced.picture), *sliced.picture, naturalSize(*sliced.picture)), {});
+    // The caller has made sure that it is there.
+    cairo_surface_t* source = pixels(*exactly(entryOf(sliced.picture), naturalSize(*sliced.picture)), {});
 
     const auto columns = [&](double pixels, double points) {
         return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
