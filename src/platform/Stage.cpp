@@ -33,6 +33,9 @@ void Stage::tick()
 
 void Stage::foresee(const Node& node)
 {
+    // A host that never paints never takes them, so a node is listed once, as it stands last.
+    std::erase_if(foreseen_,
+        [&](const Foreseen& earlier) { return earlier.node.expired() || earlier.node.lock().get() == &node; });
     foreseen_.push_back({node.weak_from_this(), node.stageMatrix()});
     invalidate();
 }

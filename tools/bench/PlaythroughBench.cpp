@@ -31,7 +31,8 @@ struct Stopwatch {
     {
         timespec cpu{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now().time_since_epoch();
+        const std::chrono::duration<double, std::milli> wall
+            = std::chrono::steady_clock::now().time_since_epoch();
         return {wall.count(), static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6};
     }
 };
@@ -87,8 +88,8 @@ void playthrough(benchmark::State& state, DeviceProfile device)
         state.counters["median_ms"] = frameMs[frameMs.size() / 2];
         state.counters["p99_ms"] = frameMs[frameMs.size() * 99 / 100];
         state.counters["worst_ms"] = frameMs.back();
-        state.counters["over_31ms"] = static_cast<double>(
-            frameMs.end() - std::ranges::upper_bound(frameMs, frameBudgetMs));
+        state.counters["over_31ms"]
+            = static_cast<double>(frameMs.end() - std::ranges::upper_bound(frameMs, frameBudgetMs));
         state.counters["worst_cpu_ms"] = std::ranges::max(frameCpuMs);
         state.counters["resident_MB"] = residentMegabytes();
     }

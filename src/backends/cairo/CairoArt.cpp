@@ -111,8 +111,10 @@ SurfacePtr createSurface(Size pixels)
     auto pages = std::make_unique<Pages>(bytes);
     if (!pages->isMapped())
         return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    SurfacePtr surface(cairo_image_surface_create_for_data(pages->data(), CAIRO_FORMAT_ARGB32, width, height, stride));
-    if (cairo_surface_set_user_data(surface.get(), &pagesKey, pages.get(), &Pages::release) == CAIRO_STATUS_SUCCESS)
+    SurfacePtr surface(
+        cairo_image_surface_create_for_data(pages->data(), CAIRO_FORMAT_ARGB32, width, height, stride));
+    if (cairo_surface_set_user_data(surface.get(), &pagesKey, pages.get(), &Pages::release)
+        == CAIRO_STATUS_SUCCESS)
         pages.release();
     else
         surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

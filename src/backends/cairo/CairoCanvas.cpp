@@ -165,7 +165,7 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)
 {
-    if (!isDegenerate(drawable.matrix) && !dynamic_cast<const Figure*>(drawable.content.get()))
+    if (!isDegenerate(drawable.matrix))
         rasters_.prepare(drawable.content, wantedPixels(drawable));
 }
 

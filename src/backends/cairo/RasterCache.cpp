@@ -256,7 +256,8 @@ RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
     return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-RasterCache::Raster* RasterCache::ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
+RasterCache::Raster* RasterCache::ready(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
 {
     if (Raster* found = exactly(entry, size))
         return found;
@@ -270,7 +271,8 @@ RasterCache::Raster* RasterCache::ready(Entry& entry, const std::shared_ptr<cons
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
         if (!ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture)))
             return nullptr;
-    } else if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get())) {
+    } else if (wait_ == PictureWait::never && timeLeft_.count() <= 0
+        && dynamic_cast<const Picture*>(drawable.get())) {
         return nullptr;
     }
     const auto start = std::chrono::steady_clock::now();

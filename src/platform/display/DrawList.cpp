@@ -80,7 +80,8 @@ void collectDrawables(const Node& node, const Matrix& matrix, std::vector<Placed
 {
     for (Piece& piece : node.pieces()) {
         if (!piece.drawable->inkBounds().isEmpty())
-            drawables.push_back({std::move(piece.drawable), matrix * Matrix{.tx = piece.offset.x, .ty = piece.offset.y}});
+            drawables.push_back(
+                {std::move(piece.drawable), matrix * Matrix{.tx = piece.offset.x, .ty = piece.offset.y}});
     }
     if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
