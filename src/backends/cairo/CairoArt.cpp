@@ -3,44 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include <sys/mman.h>
-
 namespace lumo {
 namespace {
 
 constexpr double gradientSamples = 192;
-
-/// A surface this large has pages of its own: the allocator would keep them after it is freed, for a later
-/// block that may never come, and a screen's worth of rasters would stay resident after they are let go.
-constexpr std::size_t ownPagesFrom = 256 * 1024;
-
-/// Pages mapped for one surface, unmapped with it.
-class Pages {
-public:
-    explicit Pages(std::size_t bytes)
-        : bytes_(bytes)
-        , data_(mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
-    {
-    }
-    Pages(const Pages&) = delete;
-    Pages& operator=(const Pages&) = delete;
-    ~Pages()
-    {
-        if (isMapped())
-            munmap(data_, bytes_);
-    }
-
-    bool isMapped() const { return data_ != MAP_FAILED; }
-    unsigned char* data() const { return static_cast<unsigned char*>(data_); }
-
-    static void release(void* pages) { std::unique_ptr<Pages>(static_cast<Pages*>(pages)).reset(); }
-
-private:
-    std::size_t bytes_;
-    void* data_;
-};
-
-const cairo_user_data_key_t pagesKey{};
 
 PatternPtr createGradient(const Paint& paint, const Rect& box)
 {
@@ -100,25 +66,8 @@ void setPaint(cairo_t* cairo, const Paint& paint, const Rect& box, const ColourT
 
 SurfacePtr createSurface(Size pixels)
 {
-    const int width = static_cast<int>(pixels.width);
-    const int height = static_cast<int>(pixels.height);
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-    const auto bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(height, 0));
-    if (stride < 0 || bytes < ownPagesFrom)
-        return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-
-    // Fresh pages are zeroed, which is transparent.
-    auto pages = std::make_unique<Pages>(bytes);
-    if (!pages->isMapped())
-        return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    SurfacePtr surface(
-        cairo_image_surface_create_for_data(pages->data(), CAIRO_FORMAT_ARGB32, width, height, stride));
-    if (cairo_surface_set_user_data(surface.get(), &pagesKey, pages.get(), &Pages::release)
-        == CAIRO_STATUS_SUCCESS)
-        pages.release();
-    else
-        surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    return surface;
+    return SurfacePtr(cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
 }
 
 Size sizeOf(cairo_surface_t* surface)

@@ -34,8 +34,7 @@ public:
     virtual std::shared_ptr<const void> keepRead() const { return nullptr; }
 };
 
-/// A transparent surface; the size is in whole pixels. A large one gives its memory back to the system as
-/// soon as it is destroyed.
+/// A transparent surface; the size is in whole pixels.
 SurfacePtr createSurface(Size pixels);
 Size sizeOf(cairo_surface_t* surface);
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);

@@ -50,6 +50,19 @@ void addSnappedBox(cairo_t* cairo, const Rect& box, double thinnest = hairline)
         std::max(thinnest, std::round(box.bottom()) - corner.y));
 }
 
+enum class Way { filled, banded, copied };
+
+/// Flat colour is quicker to fill than to copy, and so is any figure that is turned; the rest is copied.
+Way wayOfDrawing(const Placed<Drawable>& drawable)
+{
+    const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
+    if (figure && (!figure->fill.isGradient() || !drawable.matrix.isUpright()))
+        return Way::filled;
+    if (figure && isPlainBox(*figure, drawable.matrix) && runsDownward(figure->fill))
+        return Way::banded;
+    return Way::copied;
+}
+
 /// The size in pixels of the drawable's ink bounds where it is placed.
 Size wantedPixels(const Placed<Drawable>& drawable)
 {
@@ -118,15 +131,19 @@ bool CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& 
 {
     if (isDegenerate(drawable.matrix))
         return true;
-    // Flat colour is quicker to fill than to copy, and so is any figure that is turned; the rest is copied.
     const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
     bool isFinal = true;
-    if (figure && (!figure->fill.isGradient() || !drawable.matrix.isUpright()))
+    switch (wayOfDrawing(drawable)) {
+    case Way::filled:
         drawFigure(*figure, drawable.matrix, tint, alpha);
-    else if (figure && isPlainBox(*figure, drawable.matrix) && runsDownward(figure->fill))
+        break;
+    case Way::banded:
         drawBands(figure->fill, drawable.matrix.apply(figure->box), tint, alpha);
-    else
+        break;
+    case Way::copied:
         isFinal = drawRaster(drawable, tint, alpha);
+        break;
+    }
     cairo_identity_matrix(cairo_.get());
     return isFinal;
 }
@@ -165,7 +182,7 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)
 {
-    if (!isDegenerate(drawable.matrix))
+    if (!isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied)
         rasters_.prepare(drawable.content, wantedPixels(drawable));
 }
 

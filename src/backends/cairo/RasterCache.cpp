@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include <malloc.h>
+
 namespace lumo {
 namespace {
 
@@ -19,6 +21,17 @@ constexpr double backdropZoom = 1.5;
 constexpr double backdropArea = 640 * 640;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
+
+/// Blocks of at least this many bytes are mapped for themselves, and go back to the system when freed. Left to
+/// itself, the allocator raises this bound to the size of each such block that is freed, and keeps rasters'
+/// worth of memory for blocks that may never come.
+constexpr int ownPagesFrom = 128 * 1024;
+/// What a picture read to be painted is let go of when none of its rasters has been drawn for this many frames:
+/// a new size mostly comes soon after the last, as something grows or a second screen shows it.
+constexpr std::uint64_t readKeptFrames = 64;
+
+/// Figures of more pixels than this are rasterised off the frame's thread.
+constexpr double largeFigureArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
@@ -86,8 +99,12 @@ SurfacePtr paintInk(const Drawable& drawable, Size size)
     return surface;
 }
 
-bool paintsOnAnyThread(const Drawable& drawable)
+/// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure, whose
+/// gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
+bool isMadeElsewhere(const Drawable& drawable, Size size)
 {
+    if (dynamic_cast<const Figure*>(&drawable))
+        return area(size) >= largeFigureArea;
     const auto* art = dynamic_cast<const CairoArt*>(&drawable);
     return art && art->paintsOnAnyThread();
 }
@@ -97,6 +114,12 @@ bool paintsOnAnyThread(const Drawable& drawable)
 Size wholePixels(double width, double height)
 {
     return {std::max(1.0, std::round(width)), std::max(1.0, std::round(height))};
+}
+
+RasterCache::RasterCache(PictureWait wait)
+    : wait_(wait)
+{
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 void RasterCache::beginFrame(double pixelsPerPoint)
@@ -122,6 +145,11 @@ void RasterCache::settle()
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
+    for (auto& [drawable, entry] : entries_) {
+        const auto isRecent = [&](const Raster& raster) { return raster.usedOn + readKeptFrames > frame_; };
+        if (entry.read && std::ranges::none_of(entry.rasters, isRecent))
+            entry.read.reset();
+    }
 
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
@@ -145,11 +173,8 @@ void RasterCache::trim()
         excess -= weight(*raster);
         *raster = {};
     }
-    for (auto& [drawable, entry] : entries_) {
+    for (auto& [drawable, entry] : entries_)
         std::erase_if(entry.rasters, [](const Raster& raster) { return !raster.plain; });
-        if (entry.rasters.empty())
-            entry.read.reset();
-    }
 }
 
 RasterCache::Pixels RasterCache::get(
@@ -172,10 +197,10 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         prepare(sliced->picture, naturalSize(*sliced->picture));
         return;
     }
-    if (!paintsOnAnyThread(*drawable))
+    const Size best = bestSize(*drawable, wanted);
+    if (!isMadeElsewhere(*drawable, best))
         return;
     Entry& entry = entryOf(drawable);
-    const Size best = bestSize(*drawable, wanted);
     if (!exactly(entry, best))
         beginElsewhere(entry, drawable, best);
 }
@@ -261,7 +286,7 @@ RasterCache::Raster* RasterCache::ready(
 {
     if (Raster* found = exactly(entry, size))
         return found;
-    if (paintsOnAnyThread(*drawable)) {
+    if (isMadeElsewhere(*drawable, size)) {
         beginElsewhere(entry, drawable, size);
         if (wait_ == PictureWait::never)
             return nullptr;
@@ -288,7 +313,8 @@ void RasterCache::beginElsewhere(Entry& entry, const std::shared_ptr<const Drawa
     entry.making.push_back(size);
     workers_.submit([drawable, size, generation = generation_] {
         // Read first, so that the paint uses what is kept.
-        std::shared_ptr<const void> read = dynamic_cast<const CairoArt&>(*drawable).keepRead();
+        const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
+        std::shared_ptr<const void> read = art ? art->keepRead() : nullptr;
         return Made{drawable, size, paintInk(*drawable, size), std::move(read), generation};
     });
 }

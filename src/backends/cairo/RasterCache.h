@@ -20,10 +20,7 @@ enum class PictureWait { always, never };
 /// its nearest raster is handed out, or nothing.
 class RasterCache {
 public:
-    explicit RasterCache(PictureWait wait)
-        : wait_(wait)
-    {
-    }
+    explicit RasterCache(PictureWait wait);
 
     void beginFrame(double pixelsPerPoint);
     /// Frees the rasters of drawables that are gone, then, while over the budget, the large and long unused.
@@ -58,7 +55,7 @@ private:
         std::uint64_t stretchedOn = 0;
         /// The sizes being made on other threads.
         std::vector<Size> making;
-        /// What the drawable read to be painted, kept while it has rasters.
+        /// What the drawable read to be painted, kept while its rasters are in use.
         std::shared_ptr<const void> read;
     };
     struct Made {
