@@ -99,8 +99,8 @@ SurfacePtr paintInk(const Drawable& drawable, Size size)
     return surface;
 }
 
-/// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure, whose
-/// gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
+/// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure,
+/// whose gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
 bool isMadeElsewhere(const Drawable& drawable, Size size)
 {
     if (dynamic_cast<const Figure*>(&drawable))
