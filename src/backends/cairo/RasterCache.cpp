@@ -30,8 +30,8 @@ constexpr int ownPagesFrom = 128 * 1024;
 /// a new size mostly comes soon after the last, as something grows or a second screen shows it.
 constexpr std::uint64_t readKeptFrames = 64;
 
-/// Figures of more pixels than this are rasterised off the frame's thread.
-constexpr double largeFigureArea = 256 * 256;
+/// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
+constexpr double largeArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
@@ -99,12 +99,60 @@ SurfacePtr paintInk(const Drawable& drawable, Size size)
     return surface;
 }
 
+/// Stretches the nine cells of a sliced picture's source, rasterised at its natural size, over a new surface.
+SurfacePtr paintSlices(const SlicedPicture& sliced, cairo_surface_t* source, Size size)
+{
+    SurfacePtr surface = createSurface(size);
+    const CairoPtr cairo(cairo_create(surface.get()));
+    const Size natural = sliced.picture->size();
+    const Rect& grid = sliced.grid;
+
+    const auto columns = [&](double pixels, double points) {
+        return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
+    };
+    const auto rows = [&](double pixels, double points) {
+        return cuts(pixels, grid.y * pixels / points, (natural.height - grid.bottom()) * pixels / points);
+    };
+    const auto fromX = columns(sizeOf(source).width, natural.width);
+    const auto fromY = rows(sizeOf(source).height, natural.height);
+    const auto toX = columns(size.width, sliced.size.width);
+    const auto toY = rows(size.height, sliced.size.height);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            };
+            paintStretched(cairo.get(), source, cell(fromX, fromY), cell(toX, toY), 1);
+        }
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+/// Paints it on another thread, which holds it meanwhile.
+std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
+{
+    return [&drawable, size] { return paintInk(drawable, size); };
+}
+
+/// A copy of a surface, for another thread to read.
+std::shared_ptr<cairo_surface_t> copyOf(cairo_surface_t* source)
+{
+    SurfacePtr copy = createSurface(sizeOf(source));
+    const CairoPtr cairo(cairo_create(copy.get()));
+    cairo_set_source_surface(cairo.get(), source, 0, 0);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(copy.get());
+    return {copy.release(), cairo_surface_destroy};
+}
+
 /// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure,
 /// whose gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
 bool isMadeElsewhere(const Drawable& drawable, Size size)
 {
     if (dynamic_cast<const Figure*>(&drawable))
-        return area(size) >= largeFigureArea;
+        return area(size) >= largeArea;
     const auto* art = dynamic_cast<const CairoArt*>(&drawable);
     return art && art->paintsOnAnyThread();
 }
@@ -145,11 +193,21 @@ void RasterCache::settle()
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
+    bool hasLetGo = false;
     for (auto& [drawable, entry] : entries_) {
         const auto isRecent = [&](const Raster& raster) { return raster.usedOn + readKeptFrames > frame_; };
-        if (entry.read && std::ranges::none_of(entry.rasters, isRecent))
+        if (entry.read && std::ranges::none_of(entry.rasters, isRecent)) {
             entry.read.reset();
+            hasLetGo = true;
+        }
     }
+    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
+    // asked.
+    if (hasLetGo)
+        workers_.submit([] {
+            malloc_trim(0);
+            return Made{};
+        });
 
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
@@ -202,7 +260,7 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
-        beginElsewhere(entry, drawable, best);
+        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
 }
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
@@ -286,36 +344,48 @@ RasterCache::Raster* RasterCache::ready(
 {
     if (Raster* found = exactly(entry, size))
         return found;
-    if (isMadeElsewhere(*drawable, size)) {
-        beginElsewhere(entry, drawable, size);
-        if (wait_ == PictureWait::never)
-            return nullptr;
-        settle();
-        return exactly(entry, size);
-    }
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
-        if (!ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture)))
+        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture));
+        if (!source)
             return nullptr;
-    } else if (wait_ == PictureWait::never && timeLeft_.count() <= 0
-        && dynamic_cast<const Picture*>(drawable.get())) {
-        return nullptr;
+        cairo_surface_t* pixels = this->pixels(*source, {});
+        if (area(size) < largeArea)
+            return &entry.rasters.emplace_back(Raster{paintSlices(*sliced, pixels, size), nullptr, {}, frame_});
+        return elsewhere(entry, drawable, size,
+            [sliced, size, source = copyOf(pixels)] { return paintSlices(*sliced, source.get(), size); });
     }
+    if (isMadeElsewhere(*drawable, size))
+        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
+    if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get()))
+        return nullptr;
     const auto start = std::chrono::steady_clock::now();
-    SurfacePtr surface = rasterise(*drawable, size);
+    SurfacePtr surface = paintInk(*drawable, size);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
     return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
 
-void RasterCache::beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
+RasterCache::Raster* RasterCache::elsewhere(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
+{
+    beginElsewhere(entry, drawable, size, std::move(paint));
+    if (wait_ == PictureWait::never)
+        return nullptr;
+    settle();
+    return exactly(entry, size);
+}
+
+void RasterCache::beginElsewhere(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
 {
     if (std::ranges::find(entry.making, size) != entry.making.end())
         return;
     entry.making.push_back(size);
-    workers_.submit([drawable, size, generation = generation_] {
+    // The job holds the drawable, which the painter only points to.
+    workers_.submit([drawable, size, generation = generation_, paint = std::move(paint)] {
         // Read first, so that the paint uses what is kept.
         const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
         std::shared_ptr<const void> read = art ? art->keepRead() : nullptr;
-        return Made{drawable, size, paintInk(*drawable, size), std::move(read), generation};
+        return Made{drawable, size, paint(), std::move(read), generation};
     });
 }
 
@@ -327,7 +397,7 @@ void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
             error = failure;
             continue;
         }
-        if (result.generation != generation_)
+        if (!result.drawable || result.generation != generation_)
             continue;
         Entry& entry = entryOf(result.drawable);
         std::erase(entry.making, result.size);
@@ -339,43 +409,6 @@ void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
     // A picture that cannot be drawn is a broken asset, as it would be on this thread.
     if (error)
         std::rethrow_exception(error);
-}
-
-SurfacePtr RasterCache::rasterise(const Drawable& drawable, Size size)
-{
-    const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable);
-    if (!sliced)
-        return paintInk(drawable, size);
-    SurfacePtr surface = createSurface(size);
-    paintSlices(CairoPtr(cairo_create(surface.get())).get(), *sliced, size);
-    return surface;
-}
-
-void RasterCache::paintSlices(cairo_t* cairo, const SlicedPicture& sliced, Size size)
-{
-    const Size natural = sliced.picture->size();
-    const Rect& grid = sliced.grid;
-    // The caller has made sure that it is there.
-    cairo_surface_t* source = pixels(*exactly(entryOf(sliced.picture), naturalSize(*sliced.picture)), {});
-
-    const auto columns = [&](double pixels, double points) {
-        return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
-    };
-    const auto rows = [&](double pixels, double points) {
-        return cuts(pixels, grid.y * pixels / points, (natural.height - grid.bottom()) * pixels / points);
-    };
-    const auto fromX = columns(sizeOf(source).width, natural.width);
-    const auto fromY = rows(sizeOf(source).height, natural.height);
-    const auto toX = columns(size.width, sliced.size.width);
-    const auto toY = rows(size.height, sliced.size.height);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& xs, const auto& ys) {
-                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            };
-            paintStretched(cairo, source, cell(fromX, fromY), cell(toX, toY), 1);
-        }
-    }
 }
 
 } // namespace lumo

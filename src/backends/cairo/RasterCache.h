@@ -79,10 +79,13 @@ private:
     /// The raster of exactly that size, made now or begun elsewhere; null while it is on its way, or when this
     /// frame has no time left for it.
     Raster* ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size);
-    void beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size);
+    /// Has `paint` make the raster on the pictures' threads, and gives what `ready` gives.
+    Raster* elsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
+        std::function<SurfacePtr()> paint);
+    /// Unless it is being made already.
+    void beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
+        std::function<SurfacePtr()> paint);
     void takeIn(std::vector<RasterWorkers<Made>::Done> made);
-    SurfacePtr rasterise(const Drawable& drawable, Size size);
-    void paintSlices(cairo_t* cairo, const SlicedPicture& sliced, Size size);
 
     const PictureWait wait_;
     std::unordered_map<const Drawable*, Entry> entries_;
