@@ -8,7 +8,7 @@ namespace lumo {
 namespace {
 
 /// Parsing takes a sixth or so of a large picture's rasterising, and its result a few times the file's size.
-/// Pictures at least this large in points keep it while a canvas keeps rasters of them.
+/// Pictures at least this large in points hand it to the canvas to keep while it draws them.
 constexpr double keptFromArea = 300 * 300;
 
 using GErrorPtr = std::unique_ptr<GError, Releaser<g_error_free>>;
