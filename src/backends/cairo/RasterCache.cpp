@@ -348,11 +348,12 @@ RasterCache::Raster* RasterCache::ready(
         Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture));
         if (!source)
             return nullptr;
-        cairo_surface_t* pixels = this->pixels(*source, {});
+        cairo_surface_t* sourcePixels = pixels(*source, {});
         if (area(size) < largeArea)
-            return &entry.rasters.emplace_back(Raster{paintSlices(*sliced, pixels, size), nullptr, {}, frame_});
+            return &entry.rasters.emplace_back(
+                Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
         return elsewhere(entry, drawable, size,
-            [sliced, size, source = copyOf(pixels)] { return paintSlices(*sliced, source.get(), size); });
+            [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
     }
     if (isMadeElsewhere(*drawable, size))
         return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
