@@ -38,6 +38,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const bool isFresh = canvasSize_ != size;
     if (!isFresh && revision_ == stage_.revision() && isComplete())
         return {};
+    const std::vector<Stage::Foreseen> foreseen = stage_.takeForeseen();
     canvasSize_ = size;
     revision_ = stage_.revision();
 
@@ -49,10 +50,16 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     std::vector<Rect> regions
         = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
     painted_ = std::move(list);
-    if (regions.empty())
+    if (regions.empty() && foreseen.empty())
         return regions;
 
     canvas.beginFrame(toPixels.a);
+    for (const auto& [node, matrix] : foreseen) {
+        if (const auto shown = node.lock()) {
+            for (const Placed<Drawable>& drawable : drawablesUnder(*shown, toPixels * matrix))
+                canvas.prepare(drawable);
+        }
+    }
     if (isFresh) {
         owed_.clear();
         canvas.clear(Colour{});

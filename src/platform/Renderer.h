@@ -8,7 +8,7 @@ namespace lumo {
 class Renderer {
 public:
     /// `screen` gives the shape of the device's screen, which is fitted into the canvas.
-    Renderer(const Stage& stage, Size screen)
+    Renderer(Stage& stage, Size screen)
         : stage_(stage)
         , screen_(screen)
     {
@@ -28,7 +28,7 @@ private:
     Rect screenIn(Size canvas) const;
     void paintRegion(Canvas& canvas, const Rect& region);
 
-    const Stage& stage_;
+    Stage& stage_;
     Size screen_;
     std::optional<Size> canvasSize_;
     std::uint64_t revision_ = 0;

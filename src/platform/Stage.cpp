@@ -31,6 +31,15 @@ void Stage::tick()
     releaseRetired();
 }
 
+void Stage::foresee(const Node& node)
+{
+    // A host that never paints never takes them, so a node is listed once, as it stands last.
+    std::erase_if(foreseen_,
+        [&](const Foreseen& earlier) { return earlier.node.expired() || earlier.node.lock().get() == &node; });
+    foreseen_.push_back({node.weak_from_this(), node.stageMatrix()});
+    invalidate();
+}
+
 void Stage::releaseRetired()
 {
     // A destructor may retire more.

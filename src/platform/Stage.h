@@ -44,6 +44,16 @@ public:
     std::uint64_t revision() const { return revision_; }
     void invalidate() { ++revision_; }
 
+    /// Has the pictures under the node made ready at the scale that it has now, though it may still be faded
+    /// out, parked or covered, so that they are there on its first visible frame.
+    void foresee(const Node& node);
+    struct Foreseen {
+        std::weak_ptr<const Node> node;
+        Matrix matrix;
+    };
+    /// What has been foreseen since the last call.
+    std::vector<Foreseen> takeForeseen() { return std::exchange(foreseen_, {}); }
+
     /// Keeps something alive until the end of the tick, so that it can be dropped from inside its own code.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
     /// Lets go of it all now; never call this from a listener.
@@ -74,6 +84,7 @@ private:
     PointerRouter pointer_{*this};
     Keyboard keyboard_{timers_};
     std::vector<std::shared_ptr<void>> retired_;
+    std::vector<Foreseen> foreseen_;
     std::shared_ptr<Container> top_;
     std::shared_ptr<Container> nativeLayer_;
 };

@@ -24,6 +24,9 @@ TEST(ShippedAssets, AllLoadAndRasterise)
     for (const auto& [name, file] : rig.assets.all(AssetKind::picture)) {
         const auto& picture = dynamic_cast<const SvgPicture&>(*rig.library.picture(name));
         EXPECT_FALSE(isBlank(picture.rasterise().get())) << file;
+        // Text is shaped on one thread only.
+        const bool setsText = readAsset(file).find("<text") != std::string::npos;
+        EXPECT_EQ(picture.paintsOnAnyThread(), !setsText) << file;
     }
     for (const auto& [symbol, file] : rig.assets.all(AssetKind::clip)) {
         if (symbol == ClipReader::themeName)

@@ -1,9 +1,12 @@
 #include "backends/cairo/CairoCanvas.h"
+#include "backends/headless/TemporaryDirectory.h"
 #include "platform/StageFixture.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
+
+#include <cstring>
 
 namespace lumo {
 namespace {
@@ -16,9 +19,9 @@ constexpr Rect checksGrid{15, 15, 30, 30};
 
 /// A canvas that is painted after every frame, as a window's is.
 struct Display {
-    Display(Rig& shown, Size pixels)
+    Display(Rig& shown, Size pixels, PictureWait wait = PictureWait::always)
         : rig(shown)
-        , canvas(pixels)
+        , canvas(pixels, wait)
         , renderer(rig.stage, pixels)
     {
         renderer.paint(canvas);
@@ -34,9 +37,24 @@ struct Display {
 
     void comeToRest()
     {
-        for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i)
+        for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i) {
+            // However slow the pictures' threads are, they have a frame's time for what is in the making.
+            canvas.settle();
             frames(1);
+        }
         EXPECT_TRUE(renderer.isComplete());
+    }
+
+    /// 0xRRGGBB at a stage point, as the last paint left it.
+    std::uint32_t pixelAt(Point position) const
+    {
+        const Point at = renderer.view(canvas.size()).apply(position);
+        cairo_surface_t* surface = canvas.surface();
+        const auto* row = cairo_image_surface_get_data(surface)
+            + static_cast<std::ptrdiff_t>(at.y) * cairo_image_surface_get_stride(surface);
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(at.x) * sizeof pixel, sizeof pixel);
+        return pixel & 0xFFFFFF;
     }
 
     testing::AssertionResult equalsAFreshPaint() const
@@ -115,21 +133,98 @@ void changeSomething(Container& scene, Random& random)
 TEST_F(Painting, ChangeByChangeGivesTheSamePictureAsAFreshPaint)
 {
     const std::array<Size, 3> screens{{{320, 480}, {405, 720}, {700, 450}}};
-    for (unsigned seed = 0; seed < 24; ++seed) {
-        Random random(seed);
-        Clip& scene = show("Collage");
-        Display display(*this, screens.at(seed % screens.size()));
-        for (int round = 0; round < 20; ++round) {
-            for (int frame = 0; frame < 3; ++frame) {
-                changeSomething(scene, random);
-                changeSomething(scene, random);
-                display.frames(1);
+    // Pictures that come a frame or more late must still end where they belong.
+    for (const PictureWait wait : {PictureWait::always, PictureWait::never}) {
+        for (unsigned seed = 0; seed < 24; ++seed) {
+            Random random(seed);
+            Clip& scene = show("Collage");
+            Display display(*this, screens.at(seed % screens.size()), wait);
+            for (int round = 0; round < 20; ++round) {
+                for (int frame = 0; frame < 3; ++frame) {
+                    changeSomething(scene, random);
+                    changeSomething(scene, random);
+                    display.frames(1);
+                }
+                display.comeToRest();
+                ASSERT_TRUE(display.equalsAFreshPaint())
+                    << "seed " << seed << ", round " << round << (wait == PictureWait::never ? ", late" : "");
             }
-            display.comeToRest();
-            ASSERT_TRUE(display.equalsAFreshPaint()) << "seed " << seed << ", round " << round;
+            scene.removeFromParent();
         }
-        scene.removeFromParent();
     }
+}
+
+TEST_F(Painting, APictureOnItsWayIsLeftOutOrStretchedFromTheRasterThatItHas)
+{
+    constexpr Point red{1, 14};
+    constexpr Point farCorner{59, 59};
+    Node& picture = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+    Display display(*this, {640, 960}, PictureWait::never);
+    EXPECT_FALSE(display.renderer.isComplete());
+    EXPECT_EQ(display.pixelAt(red), 0u) << "it waited for the picture";
+    display.comeToRest();
+    EXPECT_EQ(display.pixelAt(red), 0xFF0000u);
+
+    picture.setScale(3);
+    display.frames(1);
+    EXPECT_FALSE(display.renderer.isComplete());
+    EXPECT_EQ(display.pixelAt({red.x * 3, red.y * 3}), 0xFF0000u) << "nothing stood in for the larger raster";
+    display.comeToRest();
+    EXPECT_EQ(display.pixelAt({farCorner.x * 3 - 30, farCorner.y * 3 - 30}), 0xFF0000u);
+    EXPECT_TRUE(display.equalsAFreshPaint());
+}
+
+TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
+{
+    for (const bool isForeseen : {false, true}) {
+        // Faded out, and larger than it will ever be seen before it is shown.
+        Node& picture = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        picture.setScale(2.5);
+        picture.setAlpha(0);
+        Display display(*this, {640, 960}, PictureWait::never);
+        if (isForeseen)
+            stage.foresee(picture);
+        display.frames(1);
+        display.canvas.settle();
+        picture.setAlpha(1);
+        display.frames(1);
+        EXPECT_EQ(display.renderer.isComplete(), isForeseen) << isForeseen;
+        picture.removeFromParent();
+    }
+}
+
+TEST(HarnessPaints, WaitForAllTheirPictures)
+{
+    // Each takes longer to rasterise than a window's frame gives to pictures.
+    const TemporaryDirectory assets;
+    constexpr int pictures = 3;
+    for (int i = 0; i < pictures; ++i) {
+        assets.write("pictures/Blur" + std::to_string(i) + ".svg",
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="500" height="500"><filter id="soft">)svg"
+            R"svg(<feGaussianBlur stdDeviation="40"/></filter>)svg"
+            R"svg(<circle cx="250" cy="250" r="200" fill="#FF0000" filter="url(#soft)"/></svg>)svg");
+    }
+    Rig rig({.assets = {assets.path()}});
+    // The first paint of a canvas makes everything at once, in a window too.
+    rig.paint();
+    for (int i = 0; i < pictures; ++i)
+        rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Blur" + std::to_string(i)));
+    EXPECT_THAT(rig.paint(), testing::Not(IsEmpty()));
+    EXPECT_TRUE(rig.renderer.isComplete());
+}
+
+TEST(PicturesRead, ALargePictureIsNotReadAgainForAnotherSize)
+{
+    const TemporaryDirectory assets;
+    const std::filesystem::path file = assets.write("pictures/Wide.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
+        R"(<rect width="400" height="400" fill="#00FF00"/></svg>)");
+    Rig rig({.assets = {assets.path()}});
+    Node& picture = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Wide"));
+    ASSERT_EQ(rig.pixelAt({200, 200}), 0x00FF00u);
+    std::filesystem::remove(file);
+    picture.setScale(0.5);
+    EXPECT_EQ(rig.pixelAt({100, 100}), 0x00FF00u);
 }
 
 TEST_F(Painting, APictureIsSharpOnceItHasStoppedGrowing)

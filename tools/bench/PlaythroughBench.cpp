@@ -4,11 +4,38 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 namespace lumo {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
+/// A frame has this long at 32 frames a second.
+constexpr double frameBudgetMs = 31;
+
+/// Wall-clock time, and the processor time of the calling thread, which other programs do not lengthen.
+struct Stopwatch {
+    struct Reading {
+        double wallMs = 0;
+        double cpuMs = 0;
+
+        Reading operator-(const Reading& other) const { return {wallMs - other.wallMs, cpuMs - other.cpuMs}; }
+        Reading& operator+=(const Reading& other)
+        {
+            wallMs += other.wallMs;
+            cpuMs += other.cpuMs;
+            return *this;
+        }
+    };
+
+    static Reading now()
+    {
+        timespec cpu{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        const std::chrono::duration<double, std::milli> wall
+            = std::chrono::steady_clock::now().time_since_epoch();
+        return {wall.count(), static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6};
+    }
+};
 
 double residentMegabytes()
 {
@@ -24,16 +51,18 @@ double residentMegabytes()
 void playthrough(benchmark::State& state, DeviceProfile device)
 {
     for ([[maybe_unused]] auto _ : state) {
-        Harness game({.device = device, .screen = {1080, 2340}});
+        // As in the window, no frame waits for its pictures.
+        Harness game({.device = device, .screen = {1080, 2340}, .pictures = PictureWait::never});
         // Before its first frame the window reads every clip, and draws its icon, which starts the SVG library.
         game.library.preload();
         game.library.picture("AppIcon")->encodePng();
         Player player(game);
         std::vector<double> frameMs;
+        std::vector<double> frameCpuMs;
 
         // The time that the player spends on deciding what to tap is not the game's.
-        Stopwatch::time_point start;
-        Stopwatch::duration tapTime{};
+        Stopwatch::Reading start;
+        Stopwatch::Reading tapTime;
         std::vector<Handle> probes;
         probes.push_back(game.stage.top().on(pointer::press, [&](const auto&) { start = Stopwatch::now(); }));
         probes.push_back(
@@ -42,9 +71,10 @@ void playthrough(benchmark::State& state, DeviceProfile device)
         probes.push_back(game.stage.enterFrame.connect(
             [&] {
                 game.paint();
-                frameMs.push_back(std::chrono::duration<double, std::milli>(
-                    Stopwatch::now() - start + std::exchange(tapTime, {}))
-                                      .count());
+                Stopwatch::Reading taken = Stopwatch::now() - start;
+                taken += std::exchange(tapTime, {});
+                frameMs.push_back(taken.wallMs);
+                frameCpuMs.push_back(taken.cpuMs);
             },
             -1));
 
@@ -58,6 +88,9 @@ void playthrough(benchmark::State& state, DeviceProfile device)
         state.counters["median_ms"] = frameMs[frameMs.size() / 2];
         state.counters["p99_ms"] = frameMs[frameMs.size() * 99 / 100];
         state.counters["worst_ms"] = frameMs.back();
+        state.counters["over_31ms"]
+            = static_cast<double>(frameMs.end() - std::ranges::upper_bound(frameMs, frameBudgetMs));
+        state.counters["worst_cpu_ms"] = std::ranges::max(frameCpuMs);
         state.counters["resident_MB"] = residentMegabytes();
     }
 }

@@ -50,6 +50,27 @@ void addSnappedBox(cairo_t* cairo, const Rect& box, double thinnest = hairline)
         std::max(thinnest, std::round(box.bottom()) - corner.y));
 }
 
+enum class Way { filled, banded, copied };
+
+/// Flat colour is quicker to fill than to copy, and so is any figure that is turned; the rest is copied.
+Way wayOfDrawing(const Placed<Drawable>& drawable)
+{
+    const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
+    if (figure && (!figure->fill.isGradient() || !drawable.matrix.isUpright()))
+        return Way::filled;
+    if (figure && isPlainBox(*figure, drawable.matrix) && runsDownward(figure->fill))
+        return Way::banded;
+    return Way::copied;
+}
+
+/// The size in pixels of the drawable's ink bounds where it is placed.
+Size wantedPixels(const Placed<Drawable>& drawable)
+{
+    const Matrix& matrix = drawable.matrix;
+    const Rect ink = drawable.content->inkBounds();
+    return wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
+}
+
 } // namespace
 
 void CairoCanvas::resize(Size pixels)
@@ -110,15 +131,19 @@ bool CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& 
 {
     if (isDegenerate(drawable.matrix))
         return true;
-    // Flat colour is quicker to fill than to copy, and so is any figure that is turned; the rest is copied.
     const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
     bool isFinal = true;
-    if (figure && (!figure->fill.isGradient() || !drawable.matrix.isUpright()))
+    switch (wayOfDrawing(drawable)) {
+    case Way::filled:
         drawFigure(*figure, drawable.matrix, tint, alpha);
-    else if (figure && isPlainBox(*figure, drawable.matrix) && runsDownward(figure->fill))
+        break;
+    case Way::banded:
         drawBands(figure->fill, drawable.matrix.apply(figure->box), tint, alpha);
-    else
+        break;
+    case Way::copied:
         isFinal = drawRaster(drawable, tint, alpha);
+        break;
+    }
     cairo_identity_matrix(cairo_.get());
     return isFinal;
 }
@@ -155,12 +180,17 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
     }
 }
 
+void CairoCanvas::prepare(const Placed<Drawable>& drawable)
+{
+    if (!isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied)
+        rasters_.prepare(drawable.content, wantedPixels(drawable));
+}
+
 bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
 {
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
-    const Size wanted
-        = wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
+    const Size wanted = wantedPixels(drawable);
     const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint);
     if (!raster)
         return false;

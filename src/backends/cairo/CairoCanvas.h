@@ -8,7 +8,11 @@ namespace lumo {
 /// A canvas in memory, painted by Cairo.
 class CairoCanvas final : public Canvas {
 public:
-    explicit CairoCanvas(Size pixels) { resize(pixels); }
+    explicit CairoCanvas(Size pixels, PictureWait wait = PictureWait::always)
+        : rasters_(wait)
+    {
+        resize(pixels);
+    }
 
     /// Starts on a new, black surface.
     void resize(Size pixels);
@@ -23,6 +27,9 @@ public:
     void popClip() override;
     void clear(const Colour& colour) override;
     bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override;
+    void prepare(const Placed<Drawable>& drawable) override;
+    /// Waits for the pictures in the making, which the next paint will then show.
+    void settle() { rasters_.settle(); }
 
 private:
     void drawFigure(const Figure& figure, const Matrix& matrix, const ColourTransform& tint, double alpha);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include <malloc.h>
+
 namespace lumo {
 namespace {
 
@@ -19,6 +21,17 @@ constexpr double backdropZoom = 1.5;
 constexpr double backdropArea = 640 * 640;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
+
+/// Blocks of at least this many bytes are mapped for themselves, and go back to the system when freed. Left to
+/// itself, the allocator raises this bound to the size of each such block that is freed, and keeps rasters'
+/// worth of memory for blocks that may never come.
+constexpr int ownPagesFrom = 128 * 1024;
+/// What a picture read to be painted is let go of when none of its rasters has been drawn for this many frames:
+/// a new size mostly comes soon after the last, as something grows or a second screen shows it.
+constexpr std::uint64_t readKeptFrames = 64;
+
+/// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
+constexpr double largeArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
@@ -70,11 +83,91 @@ std::array<double, 4> cuts(double length, double head, double tail)
     return {0, std::round(head * squeeze), length - std::round(tail * squeeze), length};
 }
 
+/// Paints a figure, a picture or a text, with its ink bounds stretched over a surface of that size.
+SurfacePtr paintInk(const Drawable& drawable, Size size)
+{
+    SurfacePtr surface = createSurface(size);
+    const CairoPtr cairo(cairo_create(surface.get()));
+    const Rect ink = drawable.inkBounds();
+    cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
+    cairo_translate(cairo.get(), -ink.x, -ink.y);
+    if (const auto* figure = dynamic_cast<const Figure*>(&drawable))
+        paintFigure(cairo.get(), *figure, {}, 1);
+    else
+        dynamic_cast<const CairoArt&>(drawable).paint(cairo.get());
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+/// Stretches the nine cells of a sliced picture's source, rasterised at its natural size, over a new surface.
+SurfacePtr paintSlices(const SlicedPicture& sliced, cairo_surface_t* source, Size size)
+{
+    SurfacePtr surface = createSurface(size);
+    const CairoPtr cairo(cairo_create(surface.get()));
+    const Size natural = sliced.picture->size();
+    const Rect& grid = sliced.grid;
+
+    const auto columns = [&](double pixels, double points) {
+        return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
+    };
+    const auto rows = [&](double pixels, double points) {
+        return cuts(pixels, grid.y * pixels / points, (natural.height - grid.bottom()) * pixels / points);
+    };
+    const auto fromX = columns(sizeOf(source).width, natural.width);
+    const auto fromY = rows(sizeOf(source).height, natural.height);
+    const auto toX = columns(size.width, sliced.size.width);
+    const auto toY = rows(size.height, sliced.size.height);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            };
+            paintStretched(cairo.get(), source, cell(fromX, fromY), cell(toX, toY), 1);
+        }
+    }
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+/// Paints it on another thread, which holds it meanwhile.
+std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
+{
+    return [&drawable, size] { return paintInk(drawable, size); };
+}
+
+/// A copy of a surface, for another thread to read.
+std::shared_ptr<cairo_surface_t> copyOf(cairo_surface_t* source)
+{
+    SurfacePtr copy = createSurface(sizeOf(source));
+    const CairoPtr cairo(cairo_create(copy.get()));
+    cairo_set_source_surface(cairo.get(), source, 0, 0);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cairo.get());
+    cairo_surface_flush(copy.get());
+    return {copy.release(), cairo_surface_destroy};
+}
+
+/// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure,
+/// whose gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
+bool isMadeElsewhere(const Drawable& drawable, Size size)
+{
+    if (dynamic_cast<const Figure*>(&drawable))
+        return area(size) >= largeArea;
+    const auto* art = dynamic_cast<const CairoArt*>(&drawable);
+    return art && art->paintsOnAnyThread();
+}
+
 } // namespace
 
 Size wholePixels(double width, double height)
 {
     return {std::max(1.0, std::round(width)), std::max(1.0, std::round(height))};
+}
+
+RasterCache::RasterCache(PictureWait wait)
+    : wait_(wait)
+{
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 void RasterCache::beginFrame(double pixelsPerPoint)
@@ -83,15 +176,38 @@ void RasterCache::beginFrame(double pixelsPerPoint)
     if (pixelsPerPoint != pixelsPerPoint_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
+        ++generation_;
         timeLeft_ = std::chrono::hours(1);
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
+    // What came in during the frame before is there for this one, and, when frames wait, all that was begun.
+    takeIn(wait_ == PictureWait::always ? workers_.takeAll() : workers_.takeDone());
+}
+
+void RasterCache::settle()
+{
+    takeIn(workers_.takeAll());
 }
 
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
+    bool hasLetGo = false;
+    for (auto& [drawable, entry] : entries_) {
+        const auto isRecent = [&](const Raster& raster) { return raster.usedOn + readKeptFrames > frame_; };
+        if (entry.read && std::ranges::none_of(entry.rasters, isRecent)) {
+            entry.read.reset();
+            hasLetGo = true;
+        }
+    }
+    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
+    // asked.
+    if (hasLetGo)
+        workers_.submit([] {
+            malloc_trim(0);
+            return Made{};
+        });
 
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
@@ -125,22 +241,35 @@ RasterCache::Pixels RasterCache::get(
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
     const Size size = sizeForNow(entry, *drawable, best);
-    Raster* raster = nearest(entry, size);
-    if (timeLeft_.count() > 0 || !dynamic_cast<const Picture*>(drawable.get())) {
-        const auto start = std::chrono::steady_clock::now();
-        raster = &exactly(entry, *drawable, size);
-        timeLeft_ -= std::chrono::steady_clock::now() - start;
-    }
+    Raster* raster = ready(entry, drawable, size);
+    if (!raster)
+        raster = nearest(entry, size);
     if (!raster)
         return {nullptr, false};
     return {pixels(*raster, tint), sizeOf(raster->plain.get()) == best};
 }
 
+void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted)
+{
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        prepare(sliced->picture, naturalSize(*sliced->picture));
+        return;
+    }
+    const Size best = bestSize(*drawable, wanted);
+    if (!isMadeElsewhere(*drawable, best))
+        return;
+    Entry& entry = entryOf(drawable);
+    if (!exactly(entry, best))
+        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
+}
+
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
 {
     Entry& entry = entries_[drawable.get()];
-    if (entry.drawable.expired())
-        entry = {drawable, {}, {}, 0};
+    if (entry.drawable.expired()) {
+        entry = {};
+        entry.drawable = drawable;
+    }
     return entry;
 }
 
@@ -203,59 +332,84 @@ RasterCache::Raster* RasterCache::nearest(Entry& entry, Size size)
     return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-RasterCache::Raster& RasterCache::exactly(Entry& entry, const Drawable& drawable, Size size)
+RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
 {
     const auto found = std::ranges::find(
         entry.rasters, size, [](const Raster& raster) { return sizeOf(raster.plain.get()); });
-    return found != entry.rasters.end()
-        ? *found
-        : entry.rasters.emplace_back(Raster{rasterise(drawable, size), nullptr, {}, frame_});
+    return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-SurfacePtr RasterCache::rasterise(const Drawable& drawable, Size size)
+RasterCache::Raster* RasterCache::ready(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
 {
-    SurfacePtr surface = createSurface(size);
-    const CairoPtr cairo(cairo_create(surface.get()));
-    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable)) {
-        paintSlices(cairo.get(), *sliced, size);
-        return surface;
+    if (Raster* found = exactly(entry, size))
+        return found;
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture));
+        if (!source)
+            return nullptr;
+        cairo_surface_t* sourcePixels = pixels(*source, {});
+        if (area(size) < largeArea)
+            return &entry.rasters.emplace_back(
+                Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
+        return elsewhere(entry, drawable, size,
+            [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
     }
-
-    const Rect ink = drawable.inkBounds();
-    cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
-    cairo_translate(cairo.get(), -ink.x, -ink.y);
-    if (const auto* figure = dynamic_cast<const Figure*>(&drawable))
-        paintFigure(cairo.get(), *figure, {}, 1);
-    else
-        dynamic_cast<const CairoArt&>(drawable).paint(cairo.get());
-    return surface;
+    if (isMadeElsewhere(*drawable, size))
+        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
+    if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get()))
+        return nullptr;
+    const auto start = std::chrono::steady_clock::now();
+    SurfacePtr surface = paintInk(*drawable, size);
+    timeLeft_ -= std::chrono::steady_clock::now() - start;
+    return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
 
-void RasterCache::paintSlices(cairo_t* cairo, const SlicedPicture& sliced, Size size)
+RasterCache::Raster* RasterCache::elsewhere(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
 {
-    const Size natural = sliced.picture->size();
-    const Rect& grid = sliced.grid;
-    cairo_surface_t* source
-        = pixels(exactly(entryOf(sliced.picture), *sliced.picture, naturalSize(*sliced.picture)), {});
+    beginElsewhere(entry, drawable, size, std::move(paint));
+    if (wait_ == PictureWait::never)
+        return nullptr;
+    settle();
+    return exactly(entry, size);
+}
 
-    const auto columns = [&](double pixels, double points) {
-        return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
-    };
-    const auto rows = [&](double pixels, double points) {
-        return cuts(pixels, grid.y * pixels / points, (natural.height - grid.bottom()) * pixels / points);
-    };
-    const auto fromX = columns(sizeOf(source).width, natural.width);
-    const auto fromY = rows(sizeOf(source).height, natural.height);
-    const auto toX = columns(size.width, sliced.size.width);
-    const auto toY = rows(size.height, sliced.size.height);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& xs, const auto& ys) {
-                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            };
-            paintStretched(cairo, source, cell(fromX, fromY), cell(toX, toY), 1);
+void RasterCache::beginElsewhere(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
+{
+    if (std::ranges::find(entry.making, size) != entry.making.end())
+        return;
+    entry.making.push_back(size);
+    // The job holds the drawable, which the painter only points to.
+    workers_.submit([drawable, size, generation = generation_, paint = std::move(paint)] {
+        // Read first, so that the paint uses what is kept.
+        const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
+        std::shared_ptr<const void> read = art ? art->keepRead() : nullptr;
+        return Made{drawable, size, paint(), std::move(read), generation};
+    });
+}
+
+void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
+{
+    std::exception_ptr error;
+    for (auto& [result, failure] : made) {
+        if (failure) {
+            error = failure;
+            continue;
         }
+        if (!result.drawable || result.generation != generation_)
+            continue;
+        Entry& entry = entryOf(result.drawable);
+        std::erase(entry.making, result.size);
+        if (!exactly(entry, result.size))
+            entry.rasters.push_back(Raster{std::move(result.surface), nullptr, {}, frame_});
+        if (result.read)
+            entry.read = std::move(result.read);
     }
+    // A picture that cannot be drawn is a broken asset, as it would be on this thread.
+    if (error)
+        std::rethrow_exception(error);
 }
 
 } // namespace lumo

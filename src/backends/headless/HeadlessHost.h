@@ -42,6 +42,7 @@ public:
         std::uint64_t seed = 1;
         double startMs = VirtualClock::defaultStartMs;
         Edition edition = {};
+        PictureWait pictures = PictureWait::always;
     };
 
     HeadlessHost();

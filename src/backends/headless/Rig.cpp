@@ -64,6 +64,7 @@ Rig::Rig(const Setup& setup)
     , audio(assets, stage)
     , renderer(stage, setup.screen)
     , screen_(setup.screen)
+    , pictures_(setup.pictures)
 {
 }
 
@@ -178,15 +179,14 @@ void Rig::tapAt(Point position)
 std::vector<Rect> Rig::paint()
 {
     if (!canvas_)
-        canvas_ = std::make_unique<CairoCanvas>(screen_);
+        canvas_ = std::make_unique<CairoCanvas>(screen_, pictures_);
     return renderer.paint(*canvas_);
 }
 
 void Rig::paintCompletely()
 {
-    do
-        paint();
-    while (!renderer.isComplete());
+    for (paint(); !renderer.isComplete(); paint())
+        canvas_->settle();
 }
 
 std::uint32_t Rig::pixelAt(Point position)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/cairo/RasterCache.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/VirtualClock.h"
 #include "backends/library/FileLibrary.h"
@@ -22,6 +23,8 @@ public:
         /// In pixels.
         Size screen = {Stage::width, Stage::height};
         double startMs = VirtualClock::defaultStartMs;
+        /// By default every paint waits for its pictures, and so is the same in every run.
+        PictureWait pictures = PictureWait::always;
     };
 
     Rig();
@@ -77,6 +80,7 @@ private:
     void runTimers();
 
     Size screen_;
+    PictureWait pictures_;
     std::unique_ptr<CairoCanvas> canvas_;
 };
 

@@ -6,7 +6,7 @@
 namespace lumo {
 namespace {
 
-Size readSvgSize(const std::filesystem::path& path)
+std::shared_ptr<SvgPicture> readSvg(const std::filesystem::path& path)
 {
     const XmlFile file(path);
     const Parameters none;
@@ -14,7 +14,9 @@ Size readSvgSize(const std::filesystem::path& path)
     const Size size{svg.number("width").value_or(0), svg.number("height").value_or(0)};
     if (svg.tag() != "svg" || size.width < 1 || size.height < 1)
         svg.fail("is not an <svg> with a width and a height");
-    return size;
+    const bool holdsText
+        = file.root().find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "text"; });
+    return std::make_shared<SvgPicture>(path, size, holdsText);
 }
 
 } // namespace
@@ -42,7 +44,7 @@ PicturePtr FileLibrary::findPicture(std::string_view name)
     if (!assets_.all(AssetKind::picture).contains(name))
         return nullptr;
     const auto& file = assets_.file(AssetKind::picture, name);
-    return pictures_.emplace(name, std::make_shared<SvgPicture>(file, readSvgSize(file))).first->second;
+    return pictures_.emplace(name, readSvg(file)).first->second;
 }
 
 std::string FileLibrary::text(std::string_view holder, std::string_view field)

@@ -82,9 +82,9 @@ SdlWindow::Video::Video()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-SdlWindow::SdlWindow(const Stage& stage, Size screen, const std::string& title)
+SdlWindow::SdlWindow(Stage& stage, Size screen, const std::string& title)
     : window_(openWindow(screen, title))
-    , canvas_({1, 1})
+    , canvas_({1, 1}, PictureWait::never)
     , renderer_(stage, screen)
 {
     setIcon(window_.get(), *stage.library().picture("AppIcon"));

@@ -11,7 +11,7 @@ namespace lumo {
 class SdlWindow {
 public:
     /// Throws std::runtime_error when there is no display.
-    SdlWindow(const Stage& stage, Size screen, const std::string& title);
+    SdlWindow(Stage& stage, Size screen, const std::string& title);
 
     /// Paints and shows what has changed; false when nothing has.
     bool present();

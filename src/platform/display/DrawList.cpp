@@ -76,6 +76,21 @@ void flattenInto(DrawList& list, const Node& node, const Matrix& toPixels, const
     }
 }
 
+void collectDrawables(const Node& node, const Matrix& matrix, std::vector<Placed<Drawable>>& drawables)
+{
+    for (Piece& piece : node.pieces()) {
+        if (!piece.drawable->inkBounds().isEmpty())
+            drawables.push_back(
+                {std::move(piece.drawable), matrix * Matrix{.tx = piece.offset.x, .ty = piece.offset.y}});
+    }
+    if (const Container* container = node.asContainer()) {
+        for (const auto& child : container->children()) {
+            if (child->isDrawn())
+                collectDrawables(*child, matrix * child->matrix(), drawables);
+        }
+    }
+}
+
 bool isSameMask(const DrawMask* a, const DrawMask* b)
 {
     return a && b ? a->outlines == b->outlines && isSameMask(a->outer.get(), b->outer.get()) : a == b;
@@ -106,6 +121,13 @@ DrawList flatten(const Node& root, const Matrix& toPixels, const Rect& visible)
     DrawList list;
     flattenInto(list, root, toPixels, {toPixels, {}, 1, nullptr, visible});
     return list;
+}
+
+std::vector<Placed<Drawable>> drawablesUnder(const Node& root, const Matrix& toPixels)
+{
+    std::vector<Placed<Drawable>> drawables;
+    collectDrawables(root, toPixels, drawables);
+    return drawables;
 }
 
 std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also)

@@ -29,6 +29,10 @@ using DrawList = std::vector<DrawItem>;
 /// Lists what can be seen of `root` inside the box `visible`, which is in pixels.
 DrawList flatten(const Node& root, const Matrix& toPixels, const Rect& visible);
 
+/// Everything under `root` that it would draw with its own alpha and visibility, and its ancestors', set
+/// aside, and nothing cut away by masks or the screen's edges: what it will show when it comes into view.
+std::vector<Placed<Drawable>> drawablesUnder(const Node& root, const Matrix& toPixels);
+
 /// A few boxes, none overlapping another, which hold `also` and outside which the two lists paint the same.
 std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also);
 

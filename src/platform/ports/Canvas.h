@@ -37,6 +37,8 @@ public:
     /// False when, to keep the frame short, it has drawn it roughly or not at all, and wants to be asked again.
     [[nodiscard]] virtual bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
         = 0;
+    /// Begins what drawing it so will need, where that costs the frame nothing, so that it is ready sooner.
+    virtual void prepare(const Placed<Drawable>& drawable) = 0;
 };
 
 } // namespace lumo

@@ -27,6 +27,9 @@ void PhotoDialog::_start(Point from, PicturePtr photo)
     unpark(*this);
     photo_ = std::move(photo);
     holdCentred(photoContainer, photo_);
+    // It grows to its own size in a few frames, where it is wanted sharp at once.
+    photoContainer.setScale(1);
+    stage().foresee(photoContainer);
     photoContainer.setWidth(startSize.width);
     photoContainer.setHeight(startSize.height);
     photoContainer.moveTo(from);

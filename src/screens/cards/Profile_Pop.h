@@ -11,7 +11,11 @@ public:
     explicit Profile_Pop(const GameContext& game);
 
     void _reload(CharNo c);
-    void _start() { fadeIn(quickFadeSeconds); }
+    void _start()
+    {
+        fadeIn(quickFadeSeconds);
+        stage().foresee(*this);
+    }
 
 private:
     void _close();

@@ -40,6 +40,9 @@ void EndingMovie::_play(CharNo c, Ending ending, Skip skip)
     const PicturePtr picture = game_.bitmapDataMaster.getEndImg(c, ending);
     hold(_illustContainer, picture);
     holdCentred(haikei_mc, picture);
+    // The picture comes out from under a black cover, or on a later page.
+    stage().foresee(_illustContainer);
+    stage().foresee(haikei_mc);
     skip_btn.setVisible(skip == Skip::offered);
 
     if (!pages_.empty())

@@ -56,6 +56,7 @@ void GameOverPop::_open(CharNo c, Ending ending)
     sinsaCheck_ = game_.adManager.sinsaCheck();
     waku_matome.child("waku/adwaku").setVisible(sinsaCheck_);
     waku_matome.setY(sinsaCheck_ ? buttonGroupYWithAd : buttonGroupYWithoutAd);
+    stage().foresee(*this);
 }
 
 void GameOverPop::_loop()
