@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "backends/headless/TemporaryDirectory.h"
 #include "edition_server/EditionServer.h"
 #include "support/OnlineGame.h"
 
@@ -128,6 +129,21 @@ TEST(StartUp, ASaveThatCannotBeReadIsToldOnTopOfTheGameAndStartsOverOnTheSecondT
     game.start();
     EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
     EXPECT_TRUE(game.saveGame().isSet(Flag::tutoFlg));
+}
+
+TEST(StartUp, ASaveThatCannotBeMadeIsToldAndItsResetSaysThatThisDeviceCannotSave)
+{
+    // A file where the data directory should be: nothing can be written under it.
+    const TemporaryDirectory folder;
+    Game game(shortStories({.dataDir = folder.write("blocked", "")}));
+    game.start();
+    game.frames(1);
+    EXPECT_EQ(game.main().root->children().back().get(), &game.node("MFO_ALERT_DIALOG"));
+    game.tap("init_btn");
+    game.frames(2);
+    game.tap("init_btn");
+    EXPECT_TRUE(game.isShown("restart_dialog"));
+    EXPECT_EQ(game.clip("restart_dialog").currentFrame(), 2);
 }
 
 } // namespace

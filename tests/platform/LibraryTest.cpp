@@ -143,6 +143,11 @@ TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
             {{"Bad", R"(<clip with-a="word"><text>)" + times(20000, "{a}") + "</text></clip>"}},
             "fills in to more than 65536 characters"},
         {"a parameter that doubles in each clip", doubling, "fills in to more than 65536 characters", "D15"},
+        {"a long parameter filled in by a repeat",
+            {{"Bad",
+                R"(<clip with-a=")" + times(60000, "p")
+                    + R"("><repeat for="i" to="300"><group name="{a}"/></repeat></clip>)"}},
+            "fills the clip in past 16777216 characters"},
         {"two repeats of 100,000",
             {{"Bad", R"(<clip><repeat for="i" to="100000"><repeat for="j" to="100000"/></repeat></clip>)"}},
             "takes the clip past 262144 elements"},

@@ -162,6 +162,7 @@ ClipReader::ClipReader(const AssetIndex& assets, Library& pictures)
 Element ClipReader::read(const std::string& symbol, const Parameters& arguments)
 {
     expanded_ = 0;
+    filled_ = 0;
     return read(symbol, arguments, 0);
 }
 
@@ -169,7 +170,7 @@ Element ClipReader::read(const std::string& symbol, const Parameters& arguments,
 {
     const XmlFile& file = files_.try_emplace(symbol, assets_.file(AssetKind::clip, symbol)).first->second;
     Parameters parameters;
-    XmlElement root(file, file.root(), parameters, depth);
+    XmlElement root(file, file.root(), parameters, depth, &filled_);
     if (root.tag() != "clip")
         root.fail("is not a <clip>");
     parameters = root.arguments();

@@ -40,8 +40,9 @@ private:
     std::map<std::string, XmlFile> files_;
     /// The clips being read, to catch one that uses itself.
     std::vector<std::string> reading_;
-    /// The elements gone through since the outermost clip began.
+    /// The elements gone through, and the characters filled in, since the outermost clip began.
     std::size_t expanded_ = 0;
+    std::size_t filled_ = 0;
 };
 
 } // namespace lumo

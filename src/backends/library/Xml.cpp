@@ -51,7 +51,7 @@ XmlElement XmlElement::at(pugi::xml_node child) const
 {
     if (depth_ >= deepestNesting)
         fail("holds what is nested more than " + std::to_string(deepestNesting) + " deep");
-    return {file_, child, parameters_, depth_ + 1};
+    return {file_, child, parameters_, depth_ + 1, filled_};
 }
 
 std::vector<XmlElement> XmlElement::children() const
@@ -116,7 +116,10 @@ std::string XmlElement::filledIn(std::string_view text) const
         if (result.size() > longestFilledIn)
             fail("fills in to more than " + std::to_string(longestFilledIn) + " characters");
     }
-    return result.append(text);
+    result.append(text);
+    if (filled_ && (*filled_ += result.size()) > mostFilledIn)
+        fail("fills the clip in past " + std::to_string(mostFilledIn) + " characters");
+    return result;
 }
 
 std::string XmlElement::evaluate(std::string_view expression) const

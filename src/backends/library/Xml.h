@@ -36,13 +36,19 @@ public:
     static constexpr int deepestNesting = 200;
     /// The most characters that an attribute or a text may fill in to, far more than any drawing needs.
     static constexpr std::size_t longestFilledIn = 1 << 16;
+    /// The most characters that all the attributes and texts filled in under one tally may come to: a repeat
+    /// may go through a long one many times.
+    static constexpr std::size_t mostFilledIn = 1 << 24;
 
-    /// `depth` counts the elements around this one, also in the files that led to it.
-    XmlElement(const XmlFile& file, pugi::xml_node node, const Parameters& parameters, int depth = 0)
+    /// `depth` counts the elements around this one, also in the files that led to it. `filled`, when given,
+    /// tallies the characters filled in by this element and those reached from it.
+    XmlElement(const XmlFile& file, pugi::xml_node node, const Parameters& parameters, int depth = 0,
+        std::size_t* filled = nullptr)
         : file_(file)
         , node_(node)
         , parameters_(parameters)
         , depth_(depth)
+        , filled_(filled)
     {
     }
 
@@ -52,7 +58,7 @@ public:
     int depth() const { return depth_; }
     /// A child of this element; fails when it lies too deep.
     XmlElement at(pugi::xml_node child) const;
-    XmlElement with(const Parameters& parameters) const { return {file_, node_, parameters, depth_}; }
+    XmlElement with(const Parameters& parameters) const { return {file_, node_, parameters, depth_, filled_}; }
     std::vector<XmlElement> children() const;
 
     std::optional<std::string> text(const char* name);
@@ -98,6 +104,7 @@ private:
     pugi::xml_node node_;
     const Parameters& parameters_;
     int depth_;
+    std::size_t* filled_;
     std::set<std::string, std::less<>> read_;
 };
 
