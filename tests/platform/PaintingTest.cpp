@@ -227,6 +227,34 @@ TEST(PicturesRead, ALargePictureIsNotReadAgainForAnotherSize)
     EXPECT_EQ(rig.pixelAt({100, 100}), 0x00FF00u);
 }
 
+TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
+{
+    const TemporaryDirectory assets;
+    // Larger than the stage, as a backdrop or a tall page is.
+    assets.write("pictures/Poster.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
+        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
+    // Frames painted while it is hidden, and whether it is there at once when it is shown again.
+    const std::vector<std::pair<int, bool>> cases{{4, true}, {200, false}};
+    for (const auto& [framesAway, isKept] : cases) {
+        Rig rig({.assets = {assets.path()}});
+        Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
+        // Something small keeps moving, so that every frame is painted.
+        Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
+        Display display(rig, {640, 960}, PictureWait::never);
+        display.comeToRest();
+        poster.hide();
+        for (int i = 0; i < framesAway; ++i) {
+            dot.setX(i % 2);
+            display.frames(1);
+        }
+        poster.show();
+        display.frames(1);
+        EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAway << " frames out of sight";
+        EXPECT_EQ(display.pixelAt({300, 300}), isKept ? 0x0000FFu : 0u) << framesAway << " frames out of sight";
+    }
+}
+
 TEST_F(Painting, APictureIsSharpOnceItHasStoppedGrowing)
 {
     Node& picture = stage.top().add<Bitmap>(stage, library.picture("Checks"));

@@ -13,6 +13,11 @@ namespace {
 constexpr double budgetPerScaleSquared = 3 * 640 * 960;
 constexpr double smallestBudget = 4e6;
 constexpr double largestBudget = 11e6;
+/// Within that, the budget is what the screen has drawn lately, and half as much again for what was just left,
+/// but never less than a stage's worth: rasters of screens that are closed or parked out of sight go first.
+constexpr std::uint64_t recentFrames = 64;
+constexpr double recentHeadroom = 1.5;
+constexpr double leastBudgetPerScaleSquared = 640 * 960;
 /// How far a raster may be stretched and shrunk before it looks soft or ragged.
 constexpr double mostStretch = 1.25;
 constexpr double mostShrink = 2.2;
@@ -215,12 +220,20 @@ void RasterCache::trim()
         return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn);
     };
     std::vector<Raster*> rasters;
-    double excess
-        = -std::clamp(budgetPerScaleSquared * pixelsPerPoint_ * pixelsPerPoint_, smallestBudget, largestBudget);
+    double held = 0;
+    double recent = 0;
     for (auto& [drawable, entry] : entries_) {
-        for (Raster& raster : entry.rasters)
-            excess += weight(*rasters.emplace_back(&raster));
+        for (Raster& raster : entry.rasters) {
+            held += weight(*rasters.emplace_back(&raster));
+            if (raster.usedOn + recentFrames > frame_)
+                recent += weight(raster);
+        }
     }
+    const double scaleSquared = pixelsPerPoint_ * pixelsPerPoint_;
+    // The least may pass the most at a display of very many pixels to the point, where the most holds.
+    const double budget = std::min(std::max(recent * recentHeadroom, leastBudgetPerScaleSquared * scaleSquared),
+        std::clamp(budgetPerScaleSquared * scaleSquared, smallestBudget, largestBudget));
+    double excess = held - budget;
     if (excess <= 0)
         return;
 
