@@ -28,6 +28,14 @@ public:
         : threadCount_(threads)
     {
     }
+    RasterWorkers(const RasterWorkers&) = delete;
+    RasterWorkers& operator=(const RasterWorkers&) = delete;
+    /// Every thread is told to stop before the first is waited for, so that none goes on to another job.
+    ~RasterWorkers()
+    {
+        for (std::jthread& thread : threads_)
+            thread.request_stop();
+    }
 
     void submit(Job job)
     {
@@ -61,7 +69,8 @@ private:
     void work(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        // The wait gives true for a job in the queue even once a stop is asked for.
+        while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
             Job job = std::move(queue_.front());
             queue_.pop_front();
             ++running_;
