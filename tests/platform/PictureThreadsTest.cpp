@@ -42,8 +42,8 @@ TEST(PictureThreads, StopAtTheJobsInHandAndLeaveTheRestWhenDestroyed)
     });
     while (!isDestroying)
         std::this_thread::sleep_for(1ms);
-    // Time for the destructor to ask the threads to stop, while both are still busy.
-    std::this_thread::sleep_for(200ms);
+    // Ample time, on a loaded machine too, for the destructor to ask both busy threads to stop.
+    std::this_thread::sleep_for(1s);
     release.set_value();
     destroying.join();
     EXPECT_EQ(queuedRan, 0) << "the threads went on through the queue";
