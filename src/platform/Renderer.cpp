@@ -11,6 +11,8 @@ namespace {
 constexpr double margin = 100;
 /// The picture stops this many pixels short of that, so that a background surely hides all that is under it.
 constexpr double edgePixels = 2;
+/// A box smaller than this share of the canvas repaints quickly enough without a copy of what lies beneath.
+constexpr double smallestKeptShare = 0.25;
 
 Rect fitted(Size content, const Rect& room)
 {
@@ -36,8 +38,10 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
 {
     const Size size = canvas.size();
     const bool isFresh = canvasSize_ != size;
-    if (!isFresh && revision_ == stage_.revision() && isComplete())
+    if (!isFresh && revision_ == stage_.revision() && isComplete()) {
+        letGoOfKept(canvas);
         return {};
+    }
     const std::vector<Stage::Foreseen> foreseen = stage_.takeForeseen();
     canvasSize_ = size;
     revision_ = stage_.revision();
@@ -49,9 +53,16 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     DrawList list = flatten(stage_.top(), toPixels, visible);
     std::vector<Rect> regions
         = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
+    const std::size_t steady = isFresh ? 0 : sameHead(painted_, list);
     painted_ = std::move(list);
-    if (regions.empty() && foreseen.empty())
+    if (isFresh)
+        kept_.reset();
+    isKeptInUse_ = false;
+    const bool mayRestore = kept_ && sameHead(kept_->below, painted_) == kept_->below.size();
+    if (regions.empty() && foreseen.empty()) {
+        letGoOfKept(canvas);
         return regions;
+    }
 
     canvas.beginFrame(toPixels.a);
     for (const auto& [node, matrix] : foreseen) {
@@ -65,7 +76,9 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         canvas.clear(Colour{});
     }
     for (const Rect& region : regions)
-        paintRegion(canvas, region);
+        paintRegion(canvas, region, steady, mayRestore);
+    if (!isKeptInUse_)
+        letGoOfKept(canvas);
     canvas.endFrame();
     return isFresh ? std::vector{whole} : regions;
 }
@@ -82,14 +95,22 @@ Rect Renderer::screenIn(Size canvas) const
     return fitted(screen_, {0, 0, canvas.width, canvas.height});
 }
 
-void Renderer::paintRegion(Canvas& canvas, const Rect& region)
+void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t steady, bool mayRestore)
 {
     canvas.pushClip(region);
     const auto cover = std::find_if(
         painted_.rbegin(), painted_.rend(), [&](const DrawItem& item) { return item.opaque.contains(region); });
-    const bool isCovered = cover != painted_.rend();
-    if (!isCovered)
+    std::size_t next = cover == painted_.rend() ? 0 : static_cast<std::size_t>(painted_.rend() - cover) - 1;
+    if (mayRestore && kept_->pixels.contains(region) && next <= kept_->below.size()) {
+        canvas.restoreKept();
+        next = kept_->below.size();
+        isKeptInUse_ = true;
+    } else if (cover == painted_.rend()) {
         canvas.clear(Colour{});
+    }
+    const bool mayKeep = !isKeptInUse_ && steady > next
+        && region.width * region.height >= smallestKeptShare * canvasSize_->width * canvasSize_->height;
+    bool isAllFinal = true;
 
     const DrawMask* mask = nullptr;
     int pushed = 0;
@@ -97,19 +118,36 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region)
         for (; pushed > 0; --pushed)
             canvas.popClip();
     };
-    for (auto item = isCovered ? std::prev(cover.base()) : painted_.begin(); item != painted_.end(); ++item) {
-        if (!item->pixels.overlaps(region))
+    for (std::size_t i = next; i < painted_.size(); ++i) {
+        // A rough picture under the change would stay rough in the copy.
+        if (i == steady && mayKeep && isAllFinal) {
+            canvas.keep(region);
+            kept_ = Kept{region, {painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(steady)}};
+            isKeptInUse_ = true;
+        }
+        const DrawItem& item = painted_[i];
+        if (!item.pixels.overlaps(region))
             continue;
-        if (item->mask.get() != mask) {
+        if (item.mask.get() != mask) {
             popMasks();
-            mask = item->mask.get();
+            mask = item.mask.get();
             pushed = pushMasks(canvas, mask);
         }
-        if (!canvas.draw(item->drawable, item->tint, item->alpha))
-            owed_.push_back(item->pixels);
+        if (!canvas.draw(item.drawable, item.tint, item.alpha)) {
+            owed_.push_back(item.pixels);
+            isAllFinal = false;
+        }
     }
     popMasks();
     canvas.popClip();
+}
+
+void Renderer::letGoOfKept(Canvas& canvas)
+{
+    if (!kept_)
+        return;
+    kept_.reset();
+    canvas.dropKept();
 }
 
 } // namespace lumo

@@ -26,7 +26,17 @@ public:
 
 private:
     Rect screenIn(Size canvas) const;
-    void paintRegion(Canvas& canvas, const Rect& region);
+    /// `steady` items at the head of the list paint as they did in the last frame; `mayRestore` when those that
+    /// the canvas has kept a copy of still do.
+    void paintRegion(Canvas& canvas, const Rect& region, std::size_t steady, bool mayRestore);
+    void letGoOfKept(Canvas& canvas);
+
+    /// The items whose painting of a large box the canvas has kept, so that a fade over a still scene
+    /// repaints only what fades.
+    struct Kept {
+        Rect pixels;
+        DrawList below;
+    };
 
     Stage& stage_;
     Size screen_;
@@ -35,6 +45,9 @@ private:
     DrawList painted_;
     /// Where the canvas has put something off until the next paint.
     std::vector<Rect> owed_;
+    std::optional<Kept> kept_;
+    /// Whether this paint has put back or made the copy, which is otherwise let go of.
+    bool isKeptInUse_ = false;
 };
 
 } // namespace lumo

@@ -57,16 +57,19 @@ struct Display {
         return pixel & 0xFFFFFF;
     }
 
-    testing::AssertionResult equalsAFreshPaint() const
+    testing::AssertionResult equalsAFreshPaint() const { return isAFreshPaint(rig, canvas.surface()); }
+
+    /// Whether the surface shows what a canvas painted afresh, once its pictures are in, would.
+    static testing::AssertionResult isAFreshPaint(Rig& rig, cairo_surface_t* surface)
     {
         // Cairo smooths a slanting edge a little differently where a clip cuts it.
         constexpr int tolerance = 20;
-        Display fresh(rig, canvas.size());
+        Display fresh(rig, sizeOf(surface));
         fresh.comeToRest();
-        const unsigned char* ours = cairo_image_surface_get_data(canvas.surface());
+        const unsigned char* ours = cairo_image_surface_get_data(surface);
         const unsigned char* theirs = cairo_image_surface_get_data(fresh.canvas.surface());
-        const int stride = cairo_image_surface_get_stride(canvas.surface());
-        const int bytes = stride * cairo_image_surface_get_height(canvas.surface());
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int bytes = stride * cairo_image_surface_get_height(surface);
         for (int i = 0; i < bytes; ++i) {
             if (const int gap = std::abs(ours[i] - theirs[i]); gap > tolerance && i % 4 != 3)
                 return testing::AssertionFailure()
@@ -78,6 +81,46 @@ struct Display {
     Rig& rig;
     CairoCanvas canvas;
     Renderer renderer;
+};
+
+/// A canvas that counts how often it puts back a copy, and tells whether it holds one.
+struct CopyCounting final : Canvas {
+    CopyCounting(Size pixels, PictureWait wait)
+        : cairo(pixels, wait)
+    {
+    }
+
+    Size size() const override { return cairo.size(); }
+    void beginFrame(double pixelsPerPoint) override { cairo.beginFrame(pixelsPerPoint); }
+    void endFrame() override { cairo.endFrame(); }
+    void pushClip(const Rect& pixels) override { cairo.pushClip(pixels); }
+    void pushClip(std::span<const Placed<Figure>> outlines) override { cairo.pushClip(outlines); }
+    void popClip() override { cairo.popClip(); }
+    void clear(const Colour& colour) override { cairo.clear(colour); }
+    bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override
+    {
+        return cairo.draw(drawable, tint, alpha);
+    }
+    void keep(const Rect& pixels) override
+    {
+        cairo.keep(pixels);
+        isKeeping = true;
+    }
+    void restoreKept() override
+    {
+        cairo.restoreKept();
+        ++restores;
+    }
+    void dropKept() override
+    {
+        cairo.dropKept();
+        isKeeping = false;
+    }
+    void prepare(const Placed<Drawable>& drawable) override { cairo.prepare(drawable); }
+
+    CairoCanvas cairo;
+    int restores = 0;
+    bool isKeeping = false;
 };
 
 void collect(const Container& parent, std::vector<Node*>& nodes)
@@ -151,6 +194,62 @@ TEST_F(Painting, ChangeByChangeGivesTheSamePictureAsAFreshPaint)
             }
             scene.removeFromParent();
         }
+    }
+}
+
+TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
+{
+    constexpr Size screen{320, 480};
+    for (const PictureWait wait : {PictureWait::always, PictureWait::never}) {
+        Clip& scene = show("Collage");
+        Node& beneath = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        auto& cover = stage.top().add<Shape>(
+            stage, Rect{-100, -100, Stage::width + 200, Stage::height + 200}, Colour::rgb(0x000000));
+        Node& above = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        cover.setAlpha(0);
+        CopyCounting canvas(screen, wait);
+        Renderer renderer(stage, screen);
+        const auto frame = [&] {
+            frames(1);
+            renderer.paint(canvas);
+        };
+        frame();
+
+        const std::vector<std::pair<std::string, std::function<void()>>> steps{
+            {"fading in", [&] { cover.setAlpha(0.2); }},
+            {"darker", [&] { cover.setAlpha(0.4); }},
+            {"with a move beneath",
+                [&] {
+                    beneath.moveBy({30, 20}), cover.setAlpha(0.5);
+                }},
+            {"beneath alone",
+                [&] {
+                    beneath.moveBy({-10, 5});
+                }},
+            {"with a move above",
+                [&] {
+                    above.moveBy({40, 40}), cover.setAlpha(0.6);
+                }},
+            {"darker still", [&] { cover.setAlpha(0.8); }},
+            {"with a picture gone beneath", [&] { beneath.hide(), cover.setAlpha(0.7); }},
+            {"fading out", [&] { cover.setAlpha(0.3); }},
+            {"gone", [&] { cover.setAlpha(0); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            frame();
+            for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i) {
+                canvas.cairo.settle();
+                frame();
+            }
+            ASSERT_TRUE(Display::isAFreshPaint(*this, canvas.cairo.surface()))
+                << name << (wait == PictureWait::never ? ", late" : "");
+        }
+        EXPECT_GE(canvas.restores, 4) << "the scene under the fade was painted again";
+        frame();
+        EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade";
+        for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above})
+            node->removeFromParent();
     }
 }
 
