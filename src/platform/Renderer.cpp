@@ -56,7 +56,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const std::size_t steady = isFresh ? 0 : sameHead(painted_, list);
     painted_ = std::move(list);
     if (isFresh)
-        kept_.reset();
+        letGoOfKept(canvas);
     isKeptInUse_ = false;
     const bool mayRestore = kept_ && sameHead(kept_->below, painted_) == kept_->below.size();
     if (regions.empty() && foreseen.empty()) {
