@@ -13,6 +13,9 @@ constexpr double margin = 100;
 constexpr double edgePixels = 2;
 /// A box smaller than this share of the canvas repaints quickly enough without a copy of what lies beneath.
 constexpr double smallestKeptShare = 0.25;
+/// The canvas's memory for a copy outlives it by two seconds of paints: new pages cost as much
+/// on their first use as painting the scene again, and fades come in quick succession.
+constexpr int keptMemoryPaints = 2 * Stage::nominalFrameRate;
 
 Rect fitted(Size content, const Rect& room)
 {
@@ -105,6 +108,7 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t stead
         canvas.restoreKept();
         next = kept_->below.size();
         isKeptInUse_ = true;
+        paintsUnkept_ = 0;
     } else if (cover == painted_.rend()) {
         canvas.clear(Colour{});
     }
@@ -124,6 +128,7 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t stead
             canvas.keep(region);
             kept_ = Kept{region, {painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(steady)}};
             isKeptInUse_ = true;
+            paintsUnkept_ = 0;
         }
         const DrawItem& item = painted_[i];
         if (!item.pixels.overlaps(region))
@@ -144,10 +149,9 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t stead
 
 void Renderer::letGoOfKept(Canvas& canvas)
 {
-    if (!kept_)
-        return;
     kept_.reset();
-    canvas.dropKept();
+    if (paintsUnkept_ < keptMemoryPaints && ++paintsUnkept_ == keptMemoryPaints)
+        canvas.dropKept();
 }
 
 } // namespace lumo

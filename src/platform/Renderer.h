@@ -29,6 +29,7 @@ private:
     /// `steady` items at the head of the list paint as they did in the last frame; `mayRestore` when those that
     /// the canvas has kept a copy of still do.
     void paintRegion(Canvas& canvas, const Rect& region, std::size_t steady, bool mayRestore);
+    /// Forgets the copy, and has the canvas free its memory once it has gone long unused.
     void letGoOfKept(Canvas& canvas);
 
     /// The items whose painting of a large box the canvas has kept, so that a fade over a still scene
@@ -48,6 +49,7 @@ private:
     std::optional<Kept> kept_;
     /// Whether this paint has put back or made the copy, which is otherwise let go of.
     bool isKeptInUse_ = false;
+    int paintsUnkept_ = 0;
 };
 
 } // namespace lumo

@@ -246,8 +246,9 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
                 << name << (wait == PictureWait::never ? ", late" : "");
         }
         EXPECT_GE(canvas.restores, 4) << "the scene under the fade was painted again";
-        frame();
-        EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade";
+        for (int i = 0; i < 2 * Stage::nominalFrameRate; ++i)
+            frame();
+        EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade by more than two seconds";
         for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above})
             node->removeFromParent();
     }

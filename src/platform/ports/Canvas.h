@@ -41,7 +41,7 @@ public:
     virtual void keep(const Rect& pixels) = 0;
     /// Puts back, inside the clip, what the last `keep` copied; the clip lies within the box that it copied.
     virtual void restoreKept() = 0;
-    /// Lets go of the copy.
+    /// Frees the memory of the copy.
     virtual void dropKept() = 0;
     /// Begins what drawing it so will need, where that costs the frame nothing, so that it is ready sooner.
     virtual void prepare(const Placed<Drawable>& drawable) = 0;
