@@ -54,9 +54,12 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const Rect drawn = toPixels.apply(Rect{0, 0, Stage::width, Stage::height}.grown(margin)).grown(-edgePixels);
     const Rect visible = screenIn(size).intersected(drawn).roundedOut().intersected(whole);
     DrawList list = flatten(stage_.top(), toPixels, visible);
+    const bool wasComplete = isComplete();
     std::vector<Rect> regions
         = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
     const std::size_t steady = isFresh ? 0 : sameHead(painted_, list);
+    // What is new on top of all that the canvas shows need only be painted over it.
+    const std::size_t shown = wasComplete && steady == painted_.size() ? steady : 0;
     painted_ = std::move(list);
     if (isFresh)
         letGoOfKept(canvas);
@@ -79,7 +82,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         canvas.clear(Colour{});
     }
     for (const Rect& region : regions)
-        paintRegion(canvas, region, steady, mayRestore);
+        paintRegion(canvas, region, {steady, shown, mayRestore});
     if (!isKeptInUse_)
         letGoOfKept(canvas);
     canvas.endFrame();
@@ -98,13 +101,17 @@ Rect Renderer::screenIn(Size canvas) const
     return fitted(screen_, {0, 0, canvas.width, canvas.height});
 }
 
-void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t steady, bool mayRestore)
+void Renderer::paintRegion(Canvas& canvas, const Rect& region, const Head& head)
 {
     canvas.pushClip(region);
     const auto cover = std::find_if(
         painted_.rbegin(), painted_.rend(), [&](const DrawItem& item) { return item.opaque.contains(region); });
-    std::size_t next = cover == painted_.rend() ? 0 : static_cast<std::size_t>(painted_.rend() - cover) - 1;
-    if (mayRestore && kept_->pixels.contains(region) && next <= kept_->below.size()) {
+    const std::size_t covered
+        = cover == painted_.rend() ? 0 : static_cast<std::size_t>(painted_.rend() - cover) - 1;
+    std::size_t next = covered;
+    if (head.shown > covered) {
+        next = head.shown;
+    } else if (head.mayRestore && kept_->pixels.contains(region) && covered <= kept_->below.size()) {
         canvas.restoreKept();
         next = kept_->below.size();
         isKeptInUse_ = true;
@@ -112,7 +119,7 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t stead
     } else if (cover == painted_.rend()) {
         canvas.clear(Colour{});
     }
-    const bool mayKeep = !isKeptInUse_ && steady > next
+    const bool mayKeep = !isKeptInUse_ && head.steady > covered
         && region.width * region.height >= smallestKeptShare * canvasSize_->width * canvasSize_->height;
     bool isAllFinal = true;
 
@@ -124,9 +131,10 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t stead
     };
     for (std::size_t i = next; i < painted_.size(); ++i) {
         // A rough picture under the change would stay rough in the copy.
-        if (i == steady && mayKeep && isAllFinal) {
+        if (i == head.steady && mayKeep && isAllFinal) {
             canvas.keep(region);
-            kept_ = Kept{region, {painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(steady)}};
+            kept_
+                = Kept{region, {painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(head.steady)}};
             isKeptInUse_ = true;
             paintsUnkept_ = 0;
         }

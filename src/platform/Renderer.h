@@ -26,9 +26,16 @@ public:
 
 private:
     Rect screenIn(Size canvas) const;
-    /// `steady` items at the head of the list paint as they did in the last frame; `mayRestore` when those that
-    /// the canvas has kept a copy of still do.
-    void paintRegion(Canvas& canvas, const Rect& region, std::size_t steady, bool mayRestore);
+    /// What a paint knows of the items at the head of its list.
+    struct Head {
+        /// So many paint as they did in the last frame.
+        std::size_t steady;
+        /// So many are all that the canvas shows, in every region.
+        std::size_t shown;
+        /// Those that the canvas has kept a copy of still paint as they did then.
+        bool mayRestore;
+    };
+    void paintRegion(Canvas& canvas, const Rect& region, const Head& head);
     /// Forgets the copy, and has the canvas free its memory once it has gone long unused.
     void letGoOfKept(Canvas& canvas);
 

@@ -206,7 +206,10 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
         auto& cover = stage.top().add<Shape>(
             stage, Rect{-100, -100, Stage::width + 200, Stage::height + 200}, Colour::rgb(0x000000));
         Node& above = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        auto& veil
+            = stage.top().add<Shape>(stage, Rect{0, 0, Stage::width, Stage::height}, Colour::rgb(0xFFFFFF));
         cover.setAlpha(0);
+        veil.setAlpha(0);
         CopyCounting canvas(screen, wait);
         Renderer renderer(stage, screen);
         const auto frame = [&] {
@@ -234,6 +237,8 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
             {"with a picture gone beneath", [&] { beneath.hide(), cover.setAlpha(0.7); }},
             {"fading out", [&] { cover.setAlpha(0.3); }},
             {"gone", [&] { cover.setAlpha(0); }},
+            {"a veil on top of it all", [&] { veil.setAlpha(0.3); }},
+            {"the veil fading", [&] { veil.setAlpha(0.2); }},
         };
         for (const auto& [name, step] : steps) {
             step();
@@ -249,7 +254,7 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
         for (int i = 0; i < 2 * Stage::nominalFrameRate; ++i)
             frame();
         EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade by more than two seconds";
-        for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above})
+        for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above, &veil})
             node->removeFromParent();
     }
 }
