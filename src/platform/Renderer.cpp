@@ -60,6 +60,10 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const std::size_t steady = isFresh ? 0 : sameHead(painted_, list);
     // What is new on top of all that the canvas shows need only be painted over it.
     const std::size_t shown = wasComplete && steady == painted_.size() ? steady : 0;
+    // A copy costs a frame that paints the whole scene anyway more than it saves there, so it waits for a
+    // change that goes on in the next frame, unless that frame paints only what is new.
+    const bool mayKeep = shown > 0 || steady == lastSteady_;
+    lastSteady_ = steady;
     painted_ = std::move(list);
     if (isFresh)
         letGoOfKept(canvas);
@@ -82,7 +86,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         canvas.clear(Colour{});
     }
     for (const Rect& region : regions)
-        paintRegion(canvas, region, {steady, shown, mayRestore});
+        paintRegion(canvas, region, {steady, shown, mayRestore, mayKeep});
     if (!isKeptInUse_)
         letGoOfKept(canvas);
     canvas.endFrame();
@@ -119,7 +123,7 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, const Head& head)
     } else if (cover == painted_.rend()) {
         canvas.clear(Colour{});
     }
-    const bool mayKeep = !isKeptInUse_ && head.steady > covered
+    const bool mayKeep = head.mayKeep && !isKeptInUse_ && head.steady > covered
         && region.width * region.height >= smallestKeptShare * canvasSize_->width * canvasSize_->height;
     bool isAllFinal = true;
 

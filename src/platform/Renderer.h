@@ -34,6 +34,8 @@ private:
         std::size_t shown;
         /// Those that the canvas has kept a copy of still paint as they did then.
         bool mayRestore;
+        /// Whether it is worth a copy of them.
+        bool mayKeep;
     };
     void paintRegion(Canvas& canvas, const Rect& region, const Head& head);
     /// Forgets the copy, and has the canvas free its memory once it has gone long unused.
@@ -57,6 +59,8 @@ private:
     /// Whether this paint has put back or made the copy, which is otherwise let go of.
     bool isKeptInUse_ = false;
     int paintsUnkept_ = 0;
+    /// Where the last paint's changes began.
+    std::size_t lastSteady_ = 0;
 };
 
 } // namespace lumo

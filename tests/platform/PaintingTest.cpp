@@ -250,7 +250,7 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
             ASSERT_TRUE(Display::isAFreshPaint(*this, canvas.cairo.surface()))
                 << name << (wait == PictureWait::never ? ", late" : "");
         }
-        EXPECT_GE(canvas.restores, 4) << "the scene under the fade was painted again";
+        EXPECT_GE(canvas.restores, 2) << "the scene under the fade was painted again";
         for (int i = 0; i < 2 * Stage::nominalFrameRate; ++i)
             frame();
         EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade by more than two seconds";
