@@ -11,11 +11,6 @@ namespace {
 constexpr double margin = 100;
 /// The picture stops this many pixels short of that, so that a background surely hides all that is under it.
 constexpr double edgePixels = 2;
-/// A box smaller than this share of the canvas repaints quickly enough without a copy of what lies beneath.
-constexpr double smallestKeptShare = 0.25;
-/// The canvas's memory for a copy outlives it by two seconds of paints: new pages cost as much
-/// on their first use as painting the scene again, and fades come in quick succession.
-constexpr int keptMemoryPaints = 2 * Stage::nominalFrameRate;
 
 Rect fitted(Size content, const Rect& room)
 {
@@ -41,10 +36,8 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
 {
     const Size size = canvas.size();
     const bool isFresh = canvasSize_ != size;
-    if (!isFresh && revision_ == stage_.revision() && isComplete()) {
-        letGoOfKept(canvas);
+    if (!isFresh && revision_ == stage_.revision() && isComplete())
         return {};
-    }
     const std::vector<Stage::Foreseen> foreseen = stage_.takeForeseen();
     canvasSize_ = size;
     revision_ = stage_.revision();
@@ -57,22 +50,12 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const bool wasComplete = isComplete();
     std::vector<Rect> regions
         = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
-    const std::size_t steady = isFresh ? 0 : sameHead(painted_, list);
     // What is new on top of all that the canvas shows need only be painted over it.
-    const std::size_t shown = wasComplete && steady == painted_.size() ? steady : 0;
-    // A copy costs a frame that paints the whole scene anyway more than it saves there, so it waits for a
-    // change that goes on in the next frame, unless that frame paints only what is new.
-    const bool mayKeep = shown > 0 || steady == lastSteady_;
-    lastSteady_ = steady;
+    const std::size_t shown
+        = !isFresh && wasComplete && sameHead(painted_, list) == painted_.size() ? painted_.size() : 0;
     painted_ = std::move(list);
-    if (isFresh)
-        letGoOfKept(canvas);
-    isKeptInUse_ = false;
-    const bool mayRestore = kept_ && sameHead(kept_->below, painted_) == kept_->below.size();
-    if (regions.empty() && foreseen.empty()) {
-        letGoOfKept(canvas);
+    if (regions.empty() && foreseen.empty())
         return regions;
-    }
 
     canvas.beginFrame(toPixels.a);
     for (const auto& [node, matrix] : foreseen) {
@@ -86,9 +69,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         canvas.clear(Colour{});
     }
     for (const Rect& region : regions)
-        paintRegion(canvas, region, {steady, shown, mayRestore, mayKeep});
-    if (!isKeptInUse_)
-        letGoOfKept(canvas);
+        paintRegion(canvas, region, shown);
     canvas.endFrame();
     return isFresh ? std::vector{whole} : regions;
 }
@@ -105,27 +86,15 @@ Rect Renderer::screenIn(Size canvas) const
     return fitted(screen_, {0, 0, canvas.width, canvas.height});
 }
 
-void Renderer::paintRegion(Canvas& canvas, const Rect& region, const Head& head)
+void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t shown)
 {
     canvas.pushClip(region);
     const auto cover = std::find_if(
         painted_.rbegin(), painted_.rend(), [&](const DrawItem& item) { return item.opaque.contains(region); });
     const std::size_t covered
         = cover == painted_.rend() ? 0 : static_cast<std::size_t>(painted_.rend() - cover) - 1;
-    std::size_t next = covered;
-    if (head.shown > covered) {
-        next = head.shown;
-    } else if (head.mayRestore && kept_->pixels.contains(region) && covered <= kept_->below.size()) {
-        canvas.restoreKept();
-        next = kept_->below.size();
-        isKeptInUse_ = true;
-        paintsUnkept_ = 0;
-    } else if (cover == painted_.rend()) {
+    if (shown == 0 && cover == painted_.rend())
         canvas.clear(Colour{});
-    }
-    const bool mayKeep = head.mayKeep && !isKeptInUse_ && head.steady > covered
-        && region.width * region.height >= smallestKeptShare * canvasSize_->width * canvasSize_->height;
-    bool isAllFinal = true;
 
     const DrawMask* mask = nullptr;
     int pushed = 0;
@@ -133,37 +102,20 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region, const Head& head)
         for (; pushed > 0; --pushed)
             canvas.popClip();
     };
-    for (std::size_t i = next; i < painted_.size(); ++i) {
-        // A rough picture under the change would stay rough in the copy.
-        if (i == head.steady && mayKeep && isAllFinal) {
-            canvas.keep(region);
-            kept_
-                = Kept{region, {painted_.begin(), painted_.begin() + static_cast<std::ptrdiff_t>(head.steady)}};
-            isKeptInUse_ = true;
-            paintsUnkept_ = 0;
-        }
-        const DrawItem& item = painted_[i];
-        if (!item.pixels.overlaps(region))
+    for (auto item = painted_.begin() + static_cast<std::ptrdiff_t>(std::max(shown, covered));
+         item != painted_.end(); ++item) {
+        if (!item->pixels.overlaps(region))
             continue;
-        if (item.mask.get() != mask) {
+        if (item->mask.get() != mask) {
             popMasks();
-            mask = item.mask.get();
+            mask = item->mask.get();
             pushed = pushMasks(canvas, mask);
         }
-        if (!canvas.draw(item.drawable, item.tint, item.alpha)) {
-            owed_.push_back(item.pixels);
-            isAllFinal = false;
-        }
+        if (!canvas.draw(item->drawable, item->tint, item->alpha))
+            owed_.push_back(item->pixels);
     }
     popMasks();
     canvas.popClip();
-}
-
-void Renderer::letGoOfKept(Canvas& canvas)
-{
-    kept_.reset();
-    if (paintsUnkept_ < keptMemoryPaints && ++paintsUnkept_ == keptMemoryPaints)
-        canvas.dropKept();
 }
 
 } // namespace lumo

@@ -26,27 +26,8 @@ public:
 
 private:
     Rect screenIn(Size canvas) const;
-    /// What a paint knows of the items at the head of its list.
-    struct Head {
-        /// So many paint as they did in the last frame.
-        std::size_t steady;
-        /// So many are all that the canvas shows, in every region.
-        std::size_t shown;
-        /// Those that the canvas has kept a copy of still paint as they did then.
-        bool mayRestore;
-        /// Whether it is worth a copy of them.
-        bool mayKeep;
-    };
-    void paintRegion(Canvas& canvas, const Rect& region, const Head& head);
-    /// Forgets the copy, and has the canvas free its memory once it has gone long unused.
-    void letGoOfKept(Canvas& canvas);
-
-    /// The items whose painting of a large box the canvas has kept, so that a fade over a still scene
-    /// repaints only what fades.
-    struct Kept {
-        Rect pixels;
-        DrawList below;
-    };
+    /// The first `shown` items of the list are all that the canvas showed before this paint.
+    void paintRegion(Canvas& canvas, const Rect& region, std::size_t shown);
 
     Stage& stage_;
     Size screen_;
@@ -55,12 +36,6 @@ private:
     DrawList painted_;
     /// Where the canvas has put something off until the next paint.
     std::vector<Rect> owed_;
-    std::optional<Kept> kept_;
-    /// Whether this paint has put back or made the copy, which is otherwise let go of.
-    bool isKeptInUse_ = false;
-    int paintsUnkept_ = 0;
-    /// Where the last paint's changes began.
-    std::size_t lastSteady_ = 0;
 };
 
 } // namespace lumo

@@ -83,9 +83,9 @@ struct Display {
     Renderer renderer;
 };
 
-/// A canvas that counts how often it puts back a copy, and tells whether it holds one.
-struct CopyCounting final : Canvas {
-    CopyCounting(Size pixels, PictureWait wait)
+/// A canvas that counts what it is asked to draw.
+struct DrawCounting final : Canvas {
+    DrawCounting(Size pixels, PictureWait wait)
         : cairo(pixels, wait)
     {
     }
@@ -99,28 +99,13 @@ struct CopyCounting final : Canvas {
     void clear(const Colour& colour) override { cairo.clear(colour); }
     bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override
     {
+        ++draws;
         return cairo.draw(drawable, tint, alpha);
-    }
-    void keep(const Rect& pixels) override
-    {
-        cairo.keep(pixels);
-        isKeeping = true;
-    }
-    void restoreKept() override
-    {
-        cairo.restoreKept();
-        ++restores;
-    }
-    void dropKept() override
-    {
-        cairo.dropKept();
-        isKeeping = false;
     }
     void prepare(const Placed<Drawable>& drawable) override { cairo.prepare(drawable); }
 
     CairoCanvas cairo;
-    int restores = 0;
-    bool isKeeping = false;
+    int draws = 0;
 };
 
 void collect(const Container& parent, std::vector<Node*>& nodes)
@@ -197,7 +182,7 @@ TEST_F(Painting, ChangeByChangeGivesTheSamePictureAsAFreshPaint)
     }
 }
 
-TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
+TEST_F(Painting, WhatAppearsOnTopOfAllIsPaintedAloneAndFadesEndAsAFreshPaint)
 {
     constexpr Size screen{320, 480};
     for (const PictureWait wait : {PictureWait::always, PictureWait::never}) {
@@ -210,7 +195,7 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
             = stage.top().add<Shape>(stage, Rect{0, 0, Stage::width, Stage::height}, Colour::rgb(0xFFFFFF));
         cover.setAlpha(0);
         veil.setAlpha(0);
-        CopyCounting canvas(screen, wait);
+        DrawCounting canvas(screen, wait);
         Renderer renderer(stage, screen);
         const auto frame = [&] {
             frames(1);
@@ -218,31 +203,37 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
         };
         frame();
 
-        const std::vector<std::pair<std::string, std::function<void()>>> steps{
-            {"fading in", [&] { cover.setAlpha(0.2); }},
-            {"darker", [&] { cover.setAlpha(0.4); }},
+        // Each with the number of draws that it must take, where that is known.
+        const std::vector<std::tuple<std::string, std::function<void()>, std::optional<int>>> steps{
+            {"fading in under a picture", [&] { cover.setAlpha(0.2); }, {}},
+            {"darker", [&] { cover.setAlpha(0.4); }, {}},
             {"with a move beneath",
                 [&] {
                     beneath.moveBy({30, 20}), cover.setAlpha(0.5);
-                }},
+                },
+                {}},
             {"beneath alone",
                 [&] {
                     beneath.moveBy({-10, 5});
-                }},
+                },
+                {}},
             {"with a move above",
                 [&] {
                     above.moveBy({40, 40}), cover.setAlpha(0.6);
-                }},
-            {"darker still", [&] { cover.setAlpha(0.8); }},
-            {"with a picture gone beneath", [&] { beneath.hide(), cover.setAlpha(0.7); }},
-            {"fading out", [&] { cover.setAlpha(0.3); }},
-            {"gone", [&] { cover.setAlpha(0); }},
-            {"a veil on top of it all", [&] { veil.setAlpha(0.3); }},
-            {"the veil fading", [&] { veil.setAlpha(0.2); }},
+                },
+                {}},
+            {"with a picture gone beneath", [&] { beneath.hide(), cover.setAlpha(0.7); }, {}},
+            {"gone", [&] { cover.setAlpha(0); }, {}},
+            {"a veil on top of it all", [&] { veil.setAlpha(0.3); }, 1},
+            {"the veil fading", [&] { veil.setAlpha(0.2); }, {}},
         };
-        for (const auto& [name, step] : steps) {
+        for (const auto& [name, step, draws] : steps) {
             step();
+            canvas.draws = 0;
             frame();
+            if (draws) {
+                EXPECT_EQ(canvas.draws, *draws) << name;
+            }
             for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i) {
                 canvas.cairo.settle();
                 frame();
@@ -250,10 +241,6 @@ TEST_F(Painting, AFadeOverAStillSceneRepaintsOnlyWhatFadesAndKeepsNothingAfter)
             ASSERT_TRUE(Display::isAFreshPaint(*this, canvas.cairo.surface()))
                 << name << (wait == PictureWait::never ? ", late" : "");
         }
-        EXPECT_GE(canvas.restores, 2) << "the scene under the fade was painted again";
-        for (int i = 0; i < 2 * Stage::nominalFrameRate; ++i)
-            frame();
-        EXPECT_FALSE(canvas.isKeeping) << "the copy outlived the fade by more than two seconds";
         for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above, &veil})
             node->removeFromParent();
     }

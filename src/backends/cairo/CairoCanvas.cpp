@@ -78,7 +78,6 @@ void CairoCanvas::resize(Size pixels)
     surface_.reset(cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     cairo_.reset(cairo_create(surface_.get()));
-    kept_.reset();
 }
 
 void CairoCanvas::beginFrame(double pixelsPerPoint)
@@ -179,34 +178,6 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
         addSnappedBox(cairo, {box.x, y, box.width, std::min(band, bottom - y)});
         cairo_fill(cairo);
     }
-}
-
-void CairoCanvas::keep(const Rect& pixels)
-{
-    const Point corner{std::round(pixels.x), std::round(pixels.y)};
-    const Rect box = Rect{corner.x, corner.y, std::round(pixels.right()) - corner.x,
-        std::round(pixels.bottom()) - corner.y}
-                         .intersected({0, 0, size().width, size().height});
-    // A copy of the same size is written over, so that a fade does not map new pages every frame.
-    if (!kept_ || sizeOf(kept_.get()) != Size{box.width, box.height})
-        kept_.reset(cairo_image_surface_create(
-            CAIRO_FORMAT_RGB24, static_cast<int>(box.width), static_cast<int>(box.height)));
-    keptAt_ = {box.x, box.y};
-    const CairoPtr copier(cairo_create(kept_.get()));
-    cairo_set_operator(copier.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copier.get(), surface_.get(), -box.x, -box.y);
-    cairo_paint(copier.get());
-}
-
-void CairoCanvas::restoreKept()
-{
-    cairo_t* cairo = cairo_.get();
-    cairo_save(cairo);
-    cairo_identity_matrix(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cairo, kept_.get(), keptAt_.x, keptAt_.y);
-    cairo_paint(cairo);
-    cairo_restore(cairo);
 }
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)

@@ -27,9 +27,6 @@ public:
     void popClip() override;
     void clear(const Colour& colour) override;
     bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override;
-    void keep(const Rect& pixels) override;
-    void restoreKept() override;
-    void dropKept() override { kept_.reset(); }
     void prepare(const Placed<Drawable>& drawable) override;
     /// Waits for the pictures in the making, which the next paint will then show.
     void settle() { rasters_.settle(); }
@@ -41,9 +38,6 @@ private:
 
     SurfacePtr surface_;
     CairoPtr cairo_;
-    /// What `keep` copied, and where from.
-    SurfacePtr kept_;
-    Point keptAt_;
     RasterCache rasters_;
 };
 

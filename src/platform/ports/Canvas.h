@@ -37,12 +37,6 @@ public:
     /// False when, to keep the frame short, it has drawn it roughly or not at all, and wants to be asked again.
     [[nodiscard]] virtual bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
         = 0;
-    /// Copies a box of pixels as they stand, for `restoreKept` to put back; the copy replaces the last one.
-    virtual void keep(const Rect& pixels) = 0;
-    /// Puts back, inside the clip, what the last `keep` copied; the clip lies within the box that it copied.
-    virtual void restoreKept() = 0;
-    /// Frees the memory of the copy.
-    virtual void dropKept() = 0;
     /// Begins what drawing it so will need, where that costs the frame nothing, so that it is ready sooner.
     virtual void prepare(const Placed<Drawable>& drawable) = 0;
 };
