@@ -47,8 +47,12 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const Rect drawn = toPixels.apply(Rect{0, 0, Stage::width, Stage::height}.grown(margin)).grown(-edgePixels);
     const Rect visible = screenIn(size).intersected(drawn).roundedOut().intersected(whole);
     DrawList list = flatten(stage_.top(), toPixels, visible);
+    const bool wasComplete = isComplete();
     std::vector<Rect> regions
         = isFresh ? std::vector{visible} : changedRegions(painted_, list, std::exchange(owed_, {}));
+    // What is new on top of all that the canvas shows need only be painted over it.
+    const std::size_t shown
+        = !isFresh && wasComplete && sameHead(painted_, list) == painted_.size() ? painted_.size() : 0;
     painted_ = std::move(list);
     if (regions.empty() && foreseen.empty())
         return regions;
@@ -65,7 +69,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         canvas.clear(Colour{});
     }
     for (const Rect& region : regions)
-        paintRegion(canvas, region);
+        paintRegion(canvas, region, shown);
     canvas.endFrame();
     return isFresh ? std::vector{whole} : regions;
 }
@@ -82,13 +86,14 @@ Rect Renderer::screenIn(Size canvas) const
     return fitted(screen_, {0, 0, canvas.width, canvas.height});
 }
 
-void Renderer::paintRegion(Canvas& canvas, const Rect& region)
+void Renderer::paintRegion(Canvas& canvas, const Rect& region, std::size_t shown)
 {
     canvas.pushClip(region);
     const auto cover = std::find_if(
         painted_.rbegin(), painted_.rend(), [&](const DrawItem& item) { return item.opaque.contains(region); });
-    const bool isCovered = cover != painted_.rend();
-    if (!isCovered)
+    const std::size_t covered
+        = cover == painted_.rend() ? 0 : static_cast<std::size_t>(painted_.rend() - cover) - 1;
+    if (shown == 0 && cover == painted_.rend())
         canvas.clear(Colour{});
 
     const DrawMask* mask = nullptr;
@@ -97,7 +102,8 @@ void Renderer::paintRegion(Canvas& canvas, const Rect& region)
         for (; pushed > 0; --pushed)
             canvas.popClip();
     };
-    for (auto item = isCovered ? std::prev(cover.base()) : painted_.begin(); item != painted_.end(); ++item) {
+    for (auto item = painted_.begin() + static_cast<std::ptrdiff_t>(std::max(shown, covered));
+         item != painted_.end(); ++item) {
         if (!item->pixels.overlaps(region))
             continue;
         if (item->mask.get() != mask) {

@@ -26,7 +26,8 @@ public:
 
 private:
     Rect screenIn(Size canvas) const;
-    void paintRegion(Canvas& canvas, const Rect& region);
+    /// The first `shown` items of the list are all that the canvas showed before this paint.
+    void paintRegion(Canvas& canvas, const Rect& region, std::size_t shown);
 
     Stage& stage_;
     Size screen_;

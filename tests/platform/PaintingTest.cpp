@@ -57,16 +57,19 @@ struct Display {
         return pixel & 0xFFFFFF;
     }
 
-    testing::AssertionResult equalsAFreshPaint() const
+    testing::AssertionResult equalsAFreshPaint() const { return isAFreshPaint(rig, canvas.surface()); }
+
+    /// Whether the surface shows what a canvas painted afresh, once its pictures are in, would.
+    static testing::AssertionResult isAFreshPaint(Rig& rig, cairo_surface_t* surface)
     {
         // Cairo smooths a slanting edge a little differently where a clip cuts it.
         constexpr int tolerance = 20;
-        Display fresh(rig, canvas.size());
+        Display fresh(rig, sizeOf(surface));
         fresh.comeToRest();
-        const unsigned char* ours = cairo_image_surface_get_data(canvas.surface());
+        const unsigned char* ours = cairo_image_surface_get_data(surface);
         const unsigned char* theirs = cairo_image_surface_get_data(fresh.canvas.surface());
-        const int stride = cairo_image_surface_get_stride(canvas.surface());
-        const int bytes = stride * cairo_image_surface_get_height(canvas.surface());
+        const int stride = cairo_image_surface_get_stride(surface);
+        const int bytes = stride * cairo_image_surface_get_height(surface);
         for (int i = 0; i < bytes; ++i) {
             if (const int gap = std::abs(ours[i] - theirs[i]); gap > tolerance && i % 4 != 3)
                 return testing::AssertionFailure()
@@ -78,6 +81,31 @@ struct Display {
     Rig& rig;
     CairoCanvas canvas;
     Renderer renderer;
+};
+
+/// A canvas that counts what it is asked to draw.
+struct DrawCounting final : Canvas {
+    DrawCounting(Size pixels, PictureWait wait)
+        : cairo(pixels, wait)
+    {
+    }
+
+    Size size() const override { return cairo.size(); }
+    void beginFrame(double pixelsPerPoint) override { cairo.beginFrame(pixelsPerPoint); }
+    void endFrame() override { cairo.endFrame(); }
+    void pushClip(const Rect& pixels) override { cairo.pushClip(pixels); }
+    void pushClip(std::span<const Placed<Figure>> outlines) override { cairo.pushClip(outlines); }
+    void popClip() override { cairo.popClip(); }
+    void clear(const Colour& colour) override { cairo.clear(colour); }
+    bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override
+    {
+        ++draws;
+        return cairo.draw(drawable, tint, alpha);
+    }
+    void prepare(const Placed<Drawable>& drawable) override { cairo.prepare(drawable); }
+
+    CairoCanvas cairo;
+    int draws = 0;
 };
 
 void collect(const Container& parent, std::vector<Node*>& nodes)
@@ -151,6 +179,70 @@ TEST_F(Painting, ChangeByChangeGivesTheSamePictureAsAFreshPaint)
             }
             scene.removeFromParent();
         }
+    }
+}
+
+TEST_F(Painting, WhatAppearsOnTopOfAllIsPaintedAloneAndFadesEndAsAFreshPaint)
+{
+    constexpr Size screen{320, 480};
+    for (const PictureWait wait : {PictureWait::always, PictureWait::never}) {
+        Clip& scene = show("Collage");
+        Node& beneath = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        auto& cover = stage.top().add<Shape>(
+            stage, Rect{-100, -100, Stage::width + 200, Stage::height + 200}, Colour::rgb(0x000000));
+        Node& above = stage.top().add<Bitmap>(stage, library.picture("Checks"));
+        auto& veil
+            = stage.top().add<Shape>(stage, Rect{0, 0, Stage::width, Stage::height}, Colour::rgb(0xFFFFFF));
+        cover.setAlpha(0);
+        veil.setAlpha(0);
+        DrawCounting canvas(screen, wait);
+        Renderer renderer(stage, screen);
+        const auto frame = [&] {
+            frames(1);
+            renderer.paint(canvas);
+        };
+        frame();
+
+        // Each with the number of draws that it must take, where that is known.
+        const std::vector<std::tuple<std::string, std::function<void()>, std::optional<int>>> steps{
+            {"fading in under a picture", [&] { cover.setAlpha(0.2); }, {}},
+            {"darker", [&] { cover.setAlpha(0.4); }, {}},
+            {"with a move beneath",
+                [&] {
+                    beneath.moveBy({30, 20}), cover.setAlpha(0.5);
+                },
+                {}},
+            {"beneath alone",
+                [&] {
+                    beneath.moveBy({-10, 5});
+                },
+                {}},
+            {"with a move above",
+                [&] {
+                    above.moveBy({40, 40}), cover.setAlpha(0.6);
+                },
+                {}},
+            {"with a picture gone beneath", [&] { beneath.hide(), cover.setAlpha(0.7); }, {}},
+            {"gone", [&] { cover.setAlpha(0); }, {}},
+            {"a veil on top of it all", [&] { veil.setAlpha(0.3); }, 1},
+            {"the veil fading", [&] { veil.setAlpha(0.2); }, {}},
+        };
+        for (const auto& [name, step, draws] : steps) {
+            step();
+            canvas.draws = 0;
+            frame();
+            if (draws) {
+                EXPECT_EQ(canvas.draws, *draws) << name;
+            }
+            for (int i = 0; i < Stage::nominalFrameRate && !renderer.isComplete(); ++i) {
+                canvas.cairo.settle();
+                frame();
+            }
+            ASSERT_TRUE(Display::isAFreshPaint(*this, canvas.cairo.surface()))
+                << name << (wait == PictureWait::never ? ", late" : "");
+        }
+        for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above, &veil})
+            node->removeFromParent();
     }
 }
 

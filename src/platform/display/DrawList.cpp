@@ -130,6 +130,15 @@ std::vector<Placed<Drawable>> drawablesUnder(const Node& root, const Matrix& toP
     return drawables;
 }
 
+std::size_t sameHead(const DrawList& before, const DrawList& after)
+{
+    const auto [left, right]
+        = std::ranges::mismatch(before, after, [](const DrawItem& old, const DrawItem& item) {
+              return old.owner == item.owner && paintsTheSame(old, item);
+          });
+    return static_cast<std::size_t>(right - after.begin());
+}
+
 std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also)
 {
     std::vector<Rect> regions;

@@ -33,6 +33,9 @@ DrawList flatten(const Node& root, const Matrix& toPixels, const Rect& visible);
 /// aside, and nothing cut away by masks or the screen's edges: what it will show when it comes into view.
 std::vector<Placed<Drawable>> drawablesUnder(const Node& root, const Matrix& toPixels);
 
+/// How many items at the head of `after` paint as those of `before` do.
+std::size_t sameHead(const DrawList& before, const DrawList& after);
+
 /// A few boxes, none overlapping another, which hold `also` and outside which the two lists paint the same.
 std::vector<Rect> changedRegions(const DrawList& before, const DrawList& after, const std::vector<Rect>& also);
 
