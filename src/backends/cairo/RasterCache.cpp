@@ -365,6 +365,9 @@ RasterCache::Raster* RasterCache::ready(
         if (area(size) < largeArea)
             return &entry.rasters.emplace_back(
                 Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
+        // The source is copied for the pictures' threads only once.
+        if (isMaking(entry, size))
+            return arrived(entry, size);
         return elsewhere(entry, drawable, size,
             [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
     }
@@ -382,16 +385,26 @@ RasterCache::Raster* RasterCache::elsewhere(
     Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
 {
     beginElsewhere(entry, drawable, size, std::move(paint));
+    return arrived(entry, size);
+}
+
+RasterCache::Raster* RasterCache::arrived(Entry& entry, Size size)
+{
     if (wait_ == PictureWait::never)
         return nullptr;
     settle();
     return exactly(entry, size);
 }
 
+bool RasterCache::isMaking(const Entry& entry, Size size)
+{
+    return std::ranges::find(entry.making, size) != entry.making.end();
+}
+
 void RasterCache::beginElsewhere(
     Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
 {
-    if (std::ranges::find(entry.making, size) != entry.making.end())
+    if (isMaking(entry, size))
         return;
     entry.making.push_back(size);
     // The job holds the drawable, which the painter only points to.

@@ -82,6 +82,9 @@ private:
     /// Has `paint` make the raster on the pictures' threads, and gives what `ready` gives.
     Raster* elsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
         std::function<SurfacePtr()> paint);
+    /// What `ready` gives for a raster that is on its way.
+    Raster* arrived(Entry& entry, Size size);
+    static bool isMaking(const Entry& entry, Size size);
     /// Unless it is being made already.
     void beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
         std::function<SurfacePtr()> paint);
