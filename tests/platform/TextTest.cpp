@@ -87,6 +87,31 @@ TEST_F(Text, WrapsKoreanAtSpacesAndInsideAWordOnlyWhenItMust)
     }
 }
 
+TEST_F(Text, KeepsItsLinesAndBreaksInProportionAtEverySize)
+{
+    const auto shaped = [&](double size, TextFit fit) -> const TextLayout* {
+        TextContent content;
+        content.style = {.size = size, .lineHeight = 1.5, .letterSpacing = size / 10, .colour = {}, .fit = fit};
+        content.width = size * 9;
+        auto& made = stage.top().add<TextField>(stage, content);
+        made.setText("가나다 가나 mmm 가나다가나다가나다 가");
+        return &made.layout();
+    };
+    for (const TextFit fit : {TextFit::wrap, TextFit::oneLine}) {
+        const auto base = shaped(20, fit);
+        for (const double size : {7.0, 26.0, 64.0, 150.0}) {
+            const auto other = shaped(size, fit);
+            const double scale = size / 20;
+            EXPECT_NEAR(other->size().width, base->size().width * scale, 0.01 * scale) << size;
+            EXPECT_NEAR(other->size().height, base->size().height * scale, 1e-9) << size;
+            EXPECT_NEAR(other->endCaret().x, base->endCaret().x * scale, 0.01 * scale) << size;
+            // The ink reaches a point beyond the letters, rounded out to whole points.
+            EXPECT_NEAR(other->inkBounds().bottom() - 1, (base->inkBounds().bottom() - 1) * scale, 1 + scale)
+                << size;
+        }
+    }
+}
+
 TEST_F(Text, OneLineEndsInsideItsBox)
 {
     const Size size = field("가나다\r가나다 가나다 가나다", TextFit::oneLine, 120).layout().size();

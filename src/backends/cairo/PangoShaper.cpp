@@ -15,10 +15,23 @@ using AttributeListPtr = std::unique_ptr<PangoAttrList, Releaser<pango_attr_list
 /// Expired layouts are swept out of the cache whenever it has grown by this many.
 constexpr std::size_t sweepInterval = 512;
 
-Rect toPoints(const PangoRectangle& rect)
+/// Every text is set at this size and scaled to its own. Pango loads a font, its metrics and every glyph's
+/// extents for each size anew, which cost a screen about a millisecond for each size that it is the first to
+/// show; set without hinting, a text's lines and breaks scale with its size. It is larger than most, so that
+/// Pango's rounding to its units is finer than at a text's own size.
+constexpr double setSize = 64;
+/// Sizes below this are set at it, as Pango would set them at no size at all.
+constexpr double smallestSize = 1.0 / 64;
+
+double scaleFromSet(const TextStyle& style)
 {
-    return {pango_units_to_double(rect.x), pango_units_to_double(rect.y), pango_units_to_double(rect.width),
-        pango_units_to_double(rect.height)};
+    return std::max(style.size, smallestSize) / setSize;
+}
+
+Rect toPoints(const PangoRectangle& rect, double scale = 1)
+{
+    return {pango_units_to_double(rect.x) * scale, pango_units_to_double(rect.y) * scale,
+        pango_units_to_double(rect.width) * scale, pango_units_to_double(rect.height) * scale};
 }
 
 class Lines final : public TextLayout, public CairoArt {
@@ -26,14 +39,15 @@ public:
     Lines(ObjectPtr<PangoLayout> layout, const TextStyle& style)
         : layout_(std::move(layout))
         , colour_(style.colour)
+        , scale_(scaleFromSet(style))
     {
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_get_extents(layout_.get(), &ink, &logical);
-        box_ = toPoints(logical);
+        box_ = toPoints(logical, scale_);
         lineHeight_ = style.size * style.lineHeight;
         box_.height = lineHeight_ * pango_layout_get_line_count(layout_.get());
-        const Rect marks = toPoints(ink);
+        const Rect marks = toPoints(ink, scale_);
         if (!marks.isEmpty())
             ink_ = Rect{marks.x - box_.x, marks.y - box_.y, marks.width, marks.height}.grown(1).roundedOut();
     }
@@ -47,19 +61,25 @@ public:
         PangoRectangle caret;
         const std::string_view text = pango_layout_get_text(layout_.get());
         pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(text.size()), &caret, nullptr);
-        return {toPoints(caret).x - box_.x, box_.height - lineHeight_, 0, lineHeight_};
+        return {toPoints(caret, scale_).x - box_.x, box_.height - lineHeight_, 0, lineHeight_};
     }
 
     void paint(cairo_t* cairo) const override
     {
+        cairo_save(cairo);
         setColour(cairo, colour_);
-        cairo_move_to(cairo, -box_.x, -box_.y);
+        cairo_translate(cairo, -box_.x, -box_.y);
+        cairo_scale(cairo, scale_, scale_);
+        cairo_move_to(cairo, 0, 0);
         pango_cairo_show_layout(cairo, layout_.get());
+        cairo_restore(cairo);
     }
 
 private:
     ObjectPtr<PangoLayout> layout_;
     Colour colour_;
+    /// From the size at which it was set to its own.
+    double scale_;
     double lineHeight_;
     Rect box_;
     Rect ink_;
@@ -128,13 +148,15 @@ void breakOverlongWords(PangoLayout* layout)
 ObjectPtr<PangoLayout> setLines(PangoContext* context, const std::vector<TextRun>& runs, const TextStyle& style,
     std::optional<double> maxWidth)
 {
+    // Lengths in the layout are at the size at which it is set.
+    const double toSet = 1 / scaleFromSet(style);
     Attributes attributes;
-    attributes.add(pango_attr_size_new_absolute(pango_units_from_double(style.size)));
-    attributes.add(pango_attr_line_height_new_absolute(pango_units_from_double(style.size * style.lineHeight)));
+    attributes.add(pango_attr_size_new_absolute(pango_units_from_double(setSize)));
+    attributes.add(pango_attr_line_height_new_absolute(pango_units_from_double(setSize * style.lineHeight)));
     if (style.bold)
         attributes.add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     if (style.letterSpacing != 0)
-        attributes.add(pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing)));
+        attributes.add(pango_attr_letter_spacing_new(pango_units_from_double(style.letterSpacing * toSet)));
     std::string text;
     for (const TextRun& run : runs) {
         attributes.addLook(run, text.size());
@@ -144,7 +166,7 @@ ObjectPtr<PangoLayout> setLines(PangoContext* context, const std::vector<TextRun
 
     ObjectPtr<PangoLayout> layout(pango_layout_new(context));
     if (maxWidth && style.fit != TextFit::overflow) {
-        pango_layout_set_width(layout.get(), pango_units_from_double(*maxWidth));
+        pango_layout_set_width(layout.get(), pango_units_from_double(*maxWidth * toSet));
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
         attributes.add(pango_attr_insert_hyphens_new(false));
         if (style.fit == TextFit::oneLine)
@@ -201,7 +223,7 @@ PangoShaper::PangoShaper()
     const std::unique_ptr<PangoFontDescription, Releaser<pango_font_description_free>> font(
         pango_font_description_new());
     pango_font_description_set_family_static(font.get(), gameFontFamily);
-    pango_font_description_set_absolute_size(font.get(), pango_units_from_double(TextStyle{}.size));
+    pango_font_description_set_absolute_size(font.get(), pango_units_from_double(setSize));
     pango_context_set_font_description(context, font.get());
 }
 

@@ -1,5 +1,7 @@
 #include "backends/cairo/RasterCache.h"
 
+#include "platform/ports/TextShaper.h"
+
 #include <array>
 #include <cmath>
 #include <span>
@@ -89,12 +91,21 @@ std::array<double, 4> cuts(double length, double head, double tail)
 }
 
 /// Paints a figure, a picture or a text, with its ink bounds stretched over a surface of that size.
-SurfacePtr paintInk(const Drawable& drawable, Size size)
+///
+/// A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
+/// blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
+/// scale that rounds a text's box to whole pixels is a different one for nearly every text.
+SurfacePtr paintInk(const Drawable& drawable, Size size, double pixelsPerPoint)
 {
     SurfacePtr surface = createSurface(size);
     const CairoPtr cairo(cairo_create(surface.get()));
     const Rect ink = drawable.inkBounds();
-    cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
+    const bool isNaturalText = dynamic_cast<const TextLayout*>(&drawable)
+        && size == wholePixels(ink.width * pixelsPerPoint, ink.height * pixelsPerPoint);
+    if (isNaturalText)
+        cairo_scale(cairo.get(), pixelsPerPoint, pixelsPerPoint);
+    else
+        cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
     cairo_translate(cairo.get(), -ink.x, -ink.y);
     if (const auto* figure = dynamic_cast<const Figure*>(&drawable))
         paintFigure(cairo.get(), *figure, {}, 1);
@@ -135,9 +146,9 @@ SurfacePtr paintSlices(const SlicedPicture& sliced, cairo_surface_t* source, Siz
 }
 
 /// Paints it on another thread, which holds it meanwhile.
-std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
+std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size, double pixelsPerPoint)
 {
-    return [&drawable, size] { return paintInk(drawable, size); };
+    return [&drawable, size, pixelsPerPoint] { return paintInk(drawable, size, pixelsPerPoint); };
 }
 
 /// A copy of a surface, for another thread to read.
@@ -273,7 +284,7 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
-        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
+        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best, pixelsPerPoint_));
 }
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
@@ -372,11 +383,11 @@ RasterCache::Raster* RasterCache::ready(
             [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
     }
     if (isMadeElsewhere(*drawable, size))
-        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
+        return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
     if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get()))
         return nullptr;
     const auto start = std::chrono::steady_clock::now();
-    SurfacePtr surface = paintInk(*drawable, size);
+    SurfacePtr surface = paintInk(*drawable, size, pixelsPerPoint_);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
     return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
