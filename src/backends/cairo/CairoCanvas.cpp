@@ -1,6 +1,7 @@
 #include "backends/cairo/CairoCanvas.h"
 
 #include <cmath>
+#include <optional>
 
 namespace lumo {
 namespace {
@@ -35,6 +36,17 @@ Colour colourAt(const Paint& gradient, double offset)
     const auto mix
         = [&](double Colour::*channel) { return std::lerp(last.colour.*channel, next->colour.*channel, t); };
     return {mix(&Colour::red), mix(&Colour::green), mix(&Colour::blue), mix(&Colour::alpha)};
+}
+
+/// The pixel that Cairo fills with a colour on a surface of 8 bits a channel: premultiplied, in 16 bits, then
+/// cut to 8.
+std::uint32_t surfaceColour(const Colour& colour)
+{
+    const auto bits = [](double value) { return static_cast<std::uint32_t>(value * 0xFFFF + 0.5) >> 8; };
+    const auto within = [](double value) { return std::clamp(value, 0.0, 1.0); };
+    const double alpha = within(colour.alpha);
+    return bits(alpha) << 24 | bits(within(colour.red) * alpha) << 16 | bits(within(colour.green) * alpha) << 8
+        | bits(within(colour.blue) * alpha);
 }
 
 bool isDegenerate(const Matrix& matrix)
@@ -172,12 +184,26 @@ void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const Colour
     const double bottom = std::round(box.bottom());
     const double band = std::ceil(box.height / mostBands);
     const int first = static_cast<int>(std::clamp((clipFrom.y - top) / band, 0.0, mostBands));
-    for (int i = first; top + i * band < std::min(bottom, clipTo.y); ++i) {
-        const double y = top + i * band;
-        setColour(cairo, shaded(colourAt(gradient, (y + band / 2 - top) / box.height), tint, alpha));
-        addSnappedBox(cairo, {box.x, y, box.width, std::min(band, bottom - y)});
+    // Neighbouring bands that come out alike on the surface are filled as one.
+    std::optional<Colour> run;
+    double runFrom = 0;
+    const auto fillRun = [&](double to) {
+        if (!run)
+            return;
+        setColour(cairo, *run);
+        addSnappedBox(cairo, {box.x, runFrom, box.width, to - runFrom});
         cairo_fill(cairo);
+    };
+    double y = top + first * band;
+    for (; y < std::min(bottom, clipTo.y); y += band) {
+        const Colour colour = shaded(colourAt(gradient, (y + band / 2 - top) / box.height), tint, alpha);
+        if (!run || surfaceColour(colour) != surfaceColour(*run)) {
+            fillRun(y);
+            run = colour;
+            runFrom = y;
+        }
     }
+    fillRun(std::min(y, bottom));
 }
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)
