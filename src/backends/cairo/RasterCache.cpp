@@ -384,8 +384,13 @@ RasterCache::Raster* RasterCache::ready(
     }
     if (isMadeElsewhere(*drawable, size))
         return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
-    if (wait_ == PictureWait::never && timeLeft_.count() <= 0 && dynamic_cast<const Picture*>(drawable.get()))
-        return nullptr;
+    // Once the frame's time is spent, a figure is made on the pictures' threads and a picture in a later frame.
+    if (wait_ == PictureWait::never && timeLeft_.count() <= 0) {
+        if (dynamic_cast<const Figure*>(drawable.get()))
+            return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
+        if (dynamic_cast<const Picture*>(drawable.get()))
+            return nullptr;
+    }
     const auto start = std::chrono::steady_clock::now();
     SurfacePtr surface = paintInk(*drawable, size, pixelsPerPoint_);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
