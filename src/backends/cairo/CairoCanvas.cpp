@@ -11,6 +11,9 @@ constexpr double smallestScale = 1e-3;
 /// A filled box is at least this many pixels across, so that a thin rule shows on a small screen.
 constexpr double hairline = 1;
 
+/// Below this, what is fading in is too faint to be missed for a frame.
+constexpr double faintAlpha = 0.5;
+
 /// A box with a downward gradient is filled as flat bands, which costs no more than one flat colour.
 constexpr double mostBands = 512;
 
@@ -217,7 +220,7 @@ bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTrans
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
     const Size wanted = wantedPixels(drawable);
-    const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint);
+    const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint, alpha < faintAlpha);
     if (!raster)
         return false;
     const Size size = sizeOf(raster);

@@ -260,12 +260,12 @@ void RasterCache::trim()
 }
 
 RasterCache::Pixels RasterCache::get(
-    const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint)
+    const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint, bool isFaint)
 {
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
     const Size size = sizeForNow(entry, *drawable, best);
-    Raster* raster = ready(entry, drawable, size);
+    Raster* raster = ready(entry, drawable, size, isFaint);
     if (!raster)
         raster = nearest(entry, size);
     if (!raster)
@@ -364,12 +364,12 @@ RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
 }
 
 RasterCache::Raster* RasterCache::ready(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size)
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint)
 {
     if (Raster* found = exactly(entry, size))
         return found;
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
-        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture));
+        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture), false);
         if (!source)
             return nullptr;
         cairo_surface_t* sourcePixels = pixels(*source, {});
@@ -384,11 +384,13 @@ RasterCache::Raster* RasterCache::ready(
     }
     if (isMadeElsewhere(*drawable, size))
         return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
-    // Once the frame's time is spent, a figure is made on the pictures' threads and a picture in a later frame.
+    // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
+    // in a later frame.
     if (wait_ == PictureWait::never && timeLeft_.count() <= 0) {
         if (dynamic_cast<const Figure*>(drawable.get()))
             return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
-        if (dynamic_cast<const Picture*>(drawable.get()))
+        if (dynamic_cast<const Picture*>(drawable.get())
+            || (isFaint && dynamic_cast<const TextLayout*>(drawable.get())))
             return nullptr;
     }
     const auto start = std::chrono::steady_clock::now();

@@ -33,7 +33,10 @@ public:
         /// False when asking again in a later frame will give something better.
         bool isFinal;
     };
-    Pixels get(const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint);
+    /// A text that is still faint, as it is while it fades in, may be left for a later frame once this one has
+    /// spent its time on rasters.
+    Pixels get(const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint,
+        bool isFaint);
     /// Begins making the raster that `get` will want for that size, where that costs this thread nothing.
     void prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted);
     /// Waits for every raster in the making and takes them in.
@@ -78,7 +81,7 @@ private:
     static Raster* exactly(Entry& entry, Size size);
     /// The raster of exactly that size, made now or begun elsewhere; null while it is on its way, or when this
     /// frame has no time left for it.
-    Raster* ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size);
+    Raster* ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint);
     /// Has `paint` make the raster on the pictures' threads, and gives what `ready` gives.
     Raster* elsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
         std::function<SurfacePtr()> paint);
