@@ -59,8 +59,8 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
 
     canvas.beginFrame(toPixels.a);
     for (const auto& [node, matrix] : foreseen) {
-        if (const auto shown = node.lock()) {
-            for (const Placed<Drawable>& drawable : drawablesUnder(*shown, toPixels * matrix))
+        if (const auto alive = node.lock()) {
+            for (const Placed<Drawable>& drawable : drawablesUnder(*alive, toPixels * matrix))
                 canvas.prepare(drawable);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include <malloc.h>
@@ -90,20 +91,15 @@ std::array<double, 4> cuts(double length, double head, double tail)
     return {0, std::round(head * squeeze), length - std::round(tail * squeeze), length};
 }
 
-/// Paints a figure, a picture or a text, with its ink bounds stretched over a surface of that size.
-///
-/// A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
-/// blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
-/// scale that rounds a text's box to whole pixels is a different one for nearly every text.
-SurfacePtr paintInk(const Drawable& drawable, Size size, double pixelsPerPoint)
+/// Paints a figure, a picture or a text on a surface of that size: at `evenScale` pixels to the point each way
+/// where one is given, else with its ink bounds stretched over the surface.
+SurfacePtr paintInk(const Drawable& drawable, Size size, std::optional<double> evenScale = {})
 {
     SurfacePtr surface = createSurface(size);
     const CairoPtr cairo(cairo_create(surface.get()));
     const Rect ink = drawable.inkBounds();
-    const bool isNaturalText = dynamic_cast<const TextLayout*>(&drawable)
-        && size == wholePixels(ink.width * pixelsPerPoint, ink.height * pixelsPerPoint);
-    if (isNaturalText)
-        cairo_scale(cairo.get(), pixelsPerPoint, pixelsPerPoint);
+    if (evenScale)
+        cairo_scale(cairo.get(), *evenScale, *evenScale);
     else
         cairo_scale(cairo.get(), size.width / ink.width, size.height / ink.height);
     cairo_translate(cairo.get(), -ink.x, -ink.y);
@@ -146,9 +142,9 @@ SurfacePtr paintSlices(const SlicedPicture& sliced, cairo_surface_t* source, Siz
 }
 
 /// Paints it on another thread, which holds it meanwhile.
-std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size, double pixelsPerPoint)
+std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
 {
-    return [&drawable, size, pixelsPerPoint] { return paintInk(drawable, size, pixelsPerPoint); };
+    return [&drawable, size] { return paintInk(drawable, size); };
 }
 
 /// A copy of a surface, for another thread to read.
@@ -284,7 +280,7 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
-        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best, pixelsPerPoint_));
+        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
 }
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
@@ -382,19 +378,23 @@ RasterCache::Raster* RasterCache::ready(
         return elsewhere(entry, drawable, size,
             [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
     }
-    if (isMadeElsewhere(*drawable, size))
-        return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
     // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
     // in a later frame.
-    if (wait_ == PictureWait::never && timeLeft_.count() <= 0) {
-        if (dynamic_cast<const Figure*>(drawable.get()))
-            return elsewhere(entry, drawable, size, inkPainter(*drawable, size, pixelsPerPoint_));
-        if (dynamic_cast<const Picture*>(drawable.get())
-            || (isFaint && dynamic_cast<const TextLayout*>(drawable.get())))
-            return nullptr;
-    }
+    const bool isTimeSpent = wait_ == PictureWait::never && timeLeft_.count() <= 0;
+    const auto* text = dynamic_cast<const TextLayout*>(drawable.get());
+    if (isMadeElsewhere(*drawable, size) || (isTimeSpent && dynamic_cast<const Figure*>(drawable.get())))
+        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
+    if (isTimeSpent && (dynamic_cast<const Picture*>(drawable.get()) || (isFaint && text)))
+        return nullptr;
+    // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
+    // blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
+    // scale that rounds a text's box to whole pixels is a different one for nearly every text.
+    const Rect ink = drawable->inkBounds();
+    const bool isNaturalText
+        = text && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
     const auto start = std::chrono::steady_clock::now();
-    SurfacePtr surface = paintInk(*drawable, size, pixelsPerPoint_);
+    SurfacePtr surface
+        = paintInk(*drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
     return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
