@@ -17,6 +17,20 @@ using Painting = StageFixture;
 
 constexpr Rect checksGrid{15, 15, 30, 30};
 
+/// Whether no channel of a pixel of one surface is more than `tolerance` away from the other's.
+testing::AssertionResult areAlike(cairo_surface_t* ours, cairo_surface_t* theirs, int tolerance)
+{
+    const unsigned char* mine = cairo_image_surface_get_data(ours);
+    const unsigned char* other = cairo_image_surface_get_data(theirs);
+    const int stride = cairo_image_surface_get_stride(ours);
+    const int bytes = stride * cairo_image_surface_get_height(ours);
+    for (int i = 0; i < bytes; ++i) {
+        if (const int gap = std::abs(mine[i] - other[i]); gap > tolerance && i % 4 != 3)
+            return testing::AssertionFailure() << i % stride / 4 << ", " << i / stride << " is off by " << gap;
+    }
+    return testing::AssertionSuccess();
+}
+
 /// A canvas that is painted after every frame, as a window's is.
 struct Display {
     Display(Rig& shown, Size pixels, PictureWait wait = PictureWait::always)
@@ -66,16 +80,7 @@ struct Display {
         constexpr int tolerance = 20;
         Display fresh(rig, sizeOf(surface));
         fresh.comeToRest();
-        const unsigned char* ours = cairo_image_surface_get_data(surface);
-        const unsigned char* theirs = cairo_image_surface_get_data(fresh.canvas.surface());
-        const int stride = cairo_image_surface_get_stride(surface);
-        const int bytes = stride * cairo_image_surface_get_height(surface);
-        for (int i = 0; i < bytes; ++i) {
-            if (const int gap = std::abs(ours[i] - theirs[i]); gap > tolerance && i % 4 != 3)
-                return testing::AssertionFailure()
-                    << i % stride / 4 << ", " << i / stride << " is off by " << gap;
-        }
-        return testing::AssertionSuccess();
+        return areAlike(surface, fresh.canvas.surface(), tolerance);
     }
 
     Rig& rig;
@@ -244,6 +249,31 @@ TEST_F(Painting, WhatAppearsOnTopOfAllIsPaintedAloneAndFadesEndAsAFreshPaint)
         for (Node* node : std::initializer_list<Node*>{&scene, &beneath, &cover, &above, &veil})
             node->removeFromParent();
     }
+}
+
+TEST_F(Painting, AFrameThatBlendsManyPixelsComesOutTheSameInTwoBandsAsInOne)
+{
+    Random random(5);
+    Clip& scene = show("Collage");
+    // A veil that changes every frame has the whole stage blended twice over.
+    auto& veil = stage.top().add<Shape>(stage, Rect{0, 0, Stage::width, Stage::height}, Colour::rgb(0x3366CC));
+    constexpr Size screen{405, 720};
+    CairoCanvas whole(screen, PictureWait::always, PaintThreads::one);
+    CairoCanvas banded(screen, PictureWait::always, PaintThreads::two);
+    Renderer paintsWhole(stage, screen);
+    Renderer paintsBanded(stage, screen);
+    for (int frame = 0; frame < 60; ++frame) {
+        changeSomething(scene, random);
+        veil.setAlpha(0.1 + 0.8 * random.next());
+        frames(1);
+        paintsWhole.paint(whole);
+        paintsBanded.paint(banded);
+        // Cairo steps a slanting edge from where the band's clip cuts it, which may round its smoothing
+        // otherwise.
+        ASSERT_TRUE(areAlike(banded.surface(), whole.surface(), 1)) << "frame " << frame;
+    }
+    scene.removeFromParent();
+    veil.removeFromParent();
 }
 
 TEST_F(Painting, APictureOnItsWayIsLeftOutOrStretchedFromTheRasterThatItHas)

@@ -1,21 +1,16 @@
 #include "backends/cairo/CairoCanvas.h"
 
+#include <algorithm>
 #include <cmath>
-#include <optional>
+#include <iterator>
 
 namespace lumo {
 namespace {
 
 /// Anything squeezed to less than this many pixels a point cannot be seen, and would upset Cairo.
 constexpr double smallestScale = 1e-3;
-/// A filled box is at least this many pixels across, so that a thin rule shows on a small screen.
-constexpr double hairline = 1;
-
 /// Below this, what is fading in is too faint to be missed for a frame.
 constexpr double faintAlpha = 0.5;
-
-/// A box with a downward gradient is filled as flat bands, which costs no more than one flat colour.
-constexpr double mostBands = 512;
 
 bool isPlainBox(const Figure& figure, const Matrix& matrix)
 {
@@ -27,42 +22,9 @@ bool runsDownward(const Paint& gradient)
     return gradient.spread == Paint::Spread::linear && gradient.angle == 90;
 }
 
-Colour colourAt(const Paint& gradient, double offset)
-{
-    const auto next = std::ranges::lower_bound(gradient.stops, offset, {}, &Paint::Stop::offset);
-    if (next == gradient.stops.begin())
-        return next->colour;
-    const Paint::Stop& last = *std::prev(next);
-    if (next == gradient.stops.end())
-        return last.colour;
-    const double t = (offset - last.offset) / (next->offset - last.offset);
-    const auto mix
-        = [&](double Colour::*channel) { return std::lerp(last.colour.*channel, next->colour.*channel, t); };
-    return {mix(&Colour::red), mix(&Colour::green), mix(&Colour::blue), mix(&Colour::alpha)};
-}
-
-/// The pixel that Cairo fills with a colour on a surface of 8 bits a channel: premultiplied, in 16 bits, then
-/// cut to 8.
-std::uint32_t surfaceColour(const Colour& colour)
-{
-    const auto bits = [](double value) { return static_cast<std::uint32_t>(value * 0xFFFF + 0.5) >> 8; };
-    const auto within = [](double value) { return std::clamp(value, 0.0, 1.0); };
-    const double alpha = within(colour.alpha);
-    return bits(alpha) << 24 | bits(within(colour.red) * alpha) << 16 | bits(within(colour.green) * alpha) << 8
-        | bits(within(colour.blue) * alpha);
-}
-
 bool isDegenerate(const Matrix& matrix)
 {
     return std::abs(matrix.a * matrix.d - matrix.b * matrix.c) < smallestScale * smallestScale;
-}
-
-/// Boxes on whole pixels take Cairo's fast paths, and leave no seam between neighbours.
-void addSnappedBox(cairo_t* cairo, const Rect& box, double thinnest = hairline)
-{
-    const Point corner{std::round(box.x), std::round(box.y)};
-    cairo_rectangle(cairo, corner.x, corner.y, std::max(thinnest, std::round(box.right()) - corner.x),
-        std::max(thinnest, std::round(box.bottom()) - corner.y));
 }
 
 enum class Way { filled, banded, copied };
@@ -86,6 +48,13 @@ Size wantedPixels(const Placed<Drawable>& drawable)
     return wholePixels(ink.width * std::hypot(matrix.a, matrix.b), ink.height * std::hypot(matrix.c, matrix.d));
 }
 
+/// The pixels that drawing it may touch.
+Rect reachOf(const Placed<Drawable>& drawable)
+{
+    // Snapped boxes and smoothed edges reach a little beyond the ink.
+    return drawable.matrix.apply(drawable.content->inkBounds()).grown(2);
+}
+
 } // namespace
 
 void CairoCanvas::resize(Size pixels)
@@ -93,6 +62,13 @@ void CairoCanvas::resize(Size pixels)
     surface_.reset(cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     cairo_.reset(cairo_create(surface_.get()));
+    if (threads_ == PaintThreads::two) {
+        besideSurface_.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_.get()),
+            CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+            cairo_image_surface_get_stride(surface_.get())));
+        beside_.reset(cairo_create(besideSurface_.get()));
+    }
+    clips_ = {Rect{0, 0, pixels.width, pixels.height}};
 }
 
 void CairoCanvas::beginFrame(double pixelsPerPoint)
@@ -102,111 +78,68 @@ void CairoCanvas::beginFrame(double pixelsPerPoint)
 
 void CairoCanvas::endFrame()
 {
+    steps_.paint(cairo_.get(), beside_.get(), besideThread_);
     rasters_.trim();
     cairo_surface_flush(surface_.get());
-    if (const cairo_status_t status = cairo_status(cairo_.get()))
-        throw std::runtime_error(std::string("cannot draw: ") + cairo_status_to_string(status));
+    for (cairo_t* cairo : {cairo_.get(), beside_.get()}) {
+        if (const cairo_status_t status = cairo ? cairo_status(cairo) : CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error(std::string("cannot draw: ") + cairo_status_to_string(status));
+    }
 }
 
 void CairoCanvas::pushClip(const Rect& pixels)
 {
-    cairo_save(cairo_.get());
-    addSnappedBox(cairo_.get(), pixels);
-    cairo_clip(cairo_.get());
+    clips_.push_back(clips_.back().intersected(pixels.grown(1)));
+    steps_.add(steps::ClipToBox{pixels});
 }
 
 void CairoCanvas::pushClip(std::span<const Placed<Figure>> outlines)
 {
-    cairo_t* cairo = cairo_.get();
-    cairo_save(cairo);
-    for (const auto& [figure, matrix] : outlines) {
-        if (figure->path.isRectangle() && matrix.isUpright()) {
-            addSnappedBox(cairo, matrix.apply(figure->box), 0);
-        } else if (!isDegenerate(matrix)) {
-            transform(cairo, matrix);
-            addPath(cairo, figure->path);
-            cairo_identity_matrix(cairo);
-        }
-    }
-    cairo_clip(cairo);
+    clips_.push_back(clips_.back());
+    steps::ClipToOutlines clip;
+    std::ranges::copy_if(outlines, std::back_inserter(clip.outlines),
+        [](const Placed<Figure>& outline) { return !isDegenerate(outline.matrix); });
+    steps_.add(std::move(clip));
 }
 
 void CairoCanvas::popClip()
 {
-    cairo_restore(cairo_.get());
+    clips_.pop_back();
+    steps_.add(steps::Unclip{});
 }
 
 void CairoCanvas::clear(const Colour& colour)
 {
-    setColour(cairo_.get(), colour);
-    cairo_paint(cairo_.get());
+    steps_.add(clips_.back(), steps::Clear{colour});
 }
 
 bool CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
 {
     if (isDegenerate(drawable.matrix))
         return true;
-    const auto* figure = dynamic_cast<const Figure*>(drawable.content.get());
-    bool isFinal = true;
+    const Rect reach = reachOf(drawable).intersected(clips_.back());
+    const Matrix& matrix = drawable.matrix;
     switch (wayOfDrawing(drawable)) {
-    case Way::filled:
-        drawFigure(*figure, drawable.matrix, tint, alpha);
-        break;
-    case Way::banded:
-        drawBands(figure->fill, drawable.matrix.apply(figure->box), tint, alpha);
-        break;
+    case Way::filled: {
+        auto figure = std::static_pointer_cast<const Figure>(drawable.content);
+        if (isPlainBox(*figure, matrix))
+            steps_.add(reach,
+                steps::FillBox{
+                    matrix.apply(figure->box), shaded(figure->fill.stops.front().colour, tint, alpha)});
+        else
+            steps_.add(reach, steps::FillFigure{std::move(figure), matrix, tint, alpha});
+        return true;
+    }
+    case Way::banded: {
+        auto figure = std::static_pointer_cast<const Figure>(drawable.content);
+        const Rect box = matrix.apply(figure->box);
+        steps_.add(reach, steps::FillBands{std::move(figure), box, tint, alpha});
+        return true;
+    }
     case Way::copied:
-        isFinal = drawRaster(drawable, tint, alpha);
-        break;
+        return drawRaster(drawable, reach, tint, alpha);
     }
-    cairo_identity_matrix(cairo_.get());
-    return isFinal;
-}
-
-void CairoCanvas::drawFigure(
-    const Figure& figure, const Matrix& matrix, const ColourTransform& tint, double alpha)
-{
-    cairo_t* cairo = cairo_.get();
-    if (isPlainBox(figure, matrix)) {
-        setColour(cairo, shaded(figure.fill.stops.front().colour, tint, alpha));
-        addSnappedBox(cairo, matrix.apply(figure.box));
-        cairo_fill(cairo);
-    } else {
-        transform(cairo, matrix);
-        paintFigure(cairo, figure, tint, alpha);
-    }
-}
-
-void CairoCanvas::drawBands(const Paint& gradient, const Rect& box, const ColourTransform& tint, double alpha)
-{
-    cairo_t* cairo = cairo_.get();
-    Point clipFrom;
-    Point clipTo;
-    cairo_clip_extents(cairo, &clipFrom.x, &clipFrom.y, &clipTo.x, &clipTo.y);
-    const double top = std::round(box.y);
-    const double bottom = std::round(box.bottom());
-    const double band = std::ceil(box.height / mostBands);
-    const int first = static_cast<int>(std::clamp((clipFrom.y - top) / band, 0.0, mostBands));
-    // Neighbouring bands that come out alike on the surface are filled as one.
-    std::optional<Colour> run;
-    double runFrom = 0;
-    const auto fillRun = [&](double to) {
-        if (!run)
-            return;
-        setColour(cairo, *run);
-        addSnappedBox(cairo, {box.x, runFrom, box.width, to - runFrom});
-        cairo_fill(cairo);
-    };
-    double y = top + first * band;
-    for (; y < std::min(bottom, clipTo.y); y += band) {
-        const Colour colour = shaded(colourAt(gradient, (y + band / 2 - top) / box.height), tint, alpha);
-        if (!run || surfaceColour(colour) != surfaceColour(*run)) {
-            fillRun(y);
-            run = colour;
-            runFrom = y;
-        }
-    }
-    fillRun(std::min(y, bottom));
+    return true;
 }
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)
@@ -215,7 +148,8 @@ void CairoCanvas::prepare(const Placed<Drawable>& drawable)
         rasters_.prepare(drawable.content, wantedPixels(drawable));
 }
 
-bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha)
+bool CairoCanvas::drawRaster(
+    const Placed<Drawable>& drawable, const Rect& reach, const ColourTransform& tint, double alpha)
 {
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
@@ -223,21 +157,13 @@ bool CairoCanvas::drawRaster(const Placed<Drawable>& drawable, const ColourTrans
     const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint, alpha < faintAlpha);
     if (!raster)
         return false;
-    const Size size = sizeOf(raster);
 
-    cairo_t* cairo = cairo_.get();
     if (matrix.isUpright()) {
         const Point corner = matrix.apply(Point{ink.x, ink.y});
         const Rect target{std::round(corner.x), std::round(corner.y), wanted.width, wanted.height};
-        paintStretched(cairo, raster, {0, 0, size.width, size.height}, target, alpha);
+        steps_.add(reach, steps::Copy{steps_.hold(raster), target, alpha});
     } else {
-        // The edge of a stretched raster fades out over one of its own pixels, far beyond the drawable's box.
-        pushClip(matrix.apply(ink).grown(1));
-        transform(cairo, matrix * Matrix{ink.width / size.width, 0, 0, ink.height / size.height, ink.x, ink.y});
-        cairo_set_source_surface(cairo, raster, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-        cairo_paint_with_alpha(cairo, alpha);
-        popClip();
+        steps_.add(reach, steps::CopyTurned{steps_.hold(raster), ink, matrix, alpha});
     }
     return isFinal;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "backends/cairo/FrameSteps.h"
 #include "backends/cairo/RasterCache.h"
 #include "platform/ports/Canvas.h"
 
 namespace lumo {
 
-/// A canvas in memory, painted by Cairo.
+/// Whether a frame that blends many pixels is painted in two bands at once.
+enum class PaintThreads { one, two };
+
+/// A canvas in memory, painted by Cairo at the end of each frame.
 class CairoCanvas final : public Canvas {
 public:
-    explicit CairoCanvas(Size pixels, PictureWait wait = PictureWait::always)
-        : rasters_(wait)
+    explicit CairoCanvas(
+        Size pixels, PictureWait wait = PictureWait::always, PaintThreads threads = PaintThreads::two)
+        : threads_(threads)
+        , rasters_(wait)
     {
         resize(pixels);
     }
@@ -32,13 +38,21 @@ public:
     void settle() { rasters_.settle(); }
 
 private:
-    void drawFigure(const Figure& figure, const Matrix& matrix, const ColourTransform& tint, double alpha);
-    void drawBands(const Paint& gradient, const Rect& box, const ColourTransform& tint, double alpha);
-    bool drawRaster(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha);
+    bool drawRaster(
+        const Placed<Drawable>& drawable, const Rect& reach, const ColourTransform& tint, double alpha);
 
+    const PaintThreads threads_;
     SurfacePtr surface_;
     CairoPtr cairo_;
+    /// Over the same pixels, for the band that is painted beside this thread.
+    SurfacePtr besideSurface_;
+    CairoPtr beside_;
+    /// The boxes that the clips keep painting within, outermost first.
+    std::vector<Rect> clips_;
+    FrameSteps steps_;
     RasterCache rasters_;
+    /// Last, so that it stops before what it paints with goes.
+    RasterWorkers<bool> besideThread_{1};
 };
 
 } // namespace lumo
