@@ -76,6 +76,13 @@ Size sizeOf(cairo_surface_t* surface)
         static_cast<double>(cairo_image_surface_get_height(surface))};
 }
 
+SurfacePtr aliasOf(cairo_surface_t* surface)
+{
+    return SurfacePtr(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface),
+        cairo_image_surface_get_format(surface), cairo_image_surface_get_width(surface),
+        cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface)));
+}
+
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface)
 {
     std::vector<std::uint8_t> bytes;

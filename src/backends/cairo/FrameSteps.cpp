@@ -162,11 +162,8 @@ cairo_surface_t* Sources::operator()(cairo_surface_t* raster)
     if (!isBeside_)
         return raster;
     SurfacePtr& own = own_[raster];
-    if (!own) {
-        own.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(raster),
-            cairo_image_surface_get_format(raster), cairo_image_surface_get_width(raster),
-            cairo_image_surface_get_height(raster), cairo_image_surface_get_stride(raster)));
-    }
+    if (!own)
+        own = aliasOf(raster);
     return own.get();
 }
 

@@ -147,16 +147,14 @@ std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
     return [&drawable, size] { return paintInk(drawable, size); };
 }
 
-/// A copy of a surface, for another thread to read.
-std::shared_ptr<cairo_surface_t> copyOf(cairo_surface_t* source)
+/// The pixels of a raster, for another thread to read, kept for as long as it needs them.
+std::shared_ptr<cairo_surface_t> sharedPixels(cairo_surface_t* raster)
 {
-    SurfacePtr copy = createSurface(sizeOf(source));
-    const CairoPtr cairo(cairo_create(copy.get()));
-    cairo_set_source_surface(cairo.get(), source, 0, 0);
-    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cairo.get());
-    cairo_surface_flush(copy.get());
-    return {copy.release(), cairo_surface_destroy};
+    cairo_surface_t* kept = cairo_surface_reference(raster);
+    return {aliasOf(raster).release(), [kept](cairo_surface_t* alias) {
+                cairo_surface_destroy(alias);
+                cairo_surface_destroy(kept);
+            }};
 }
 
 /// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure,
@@ -372,11 +370,11 @@ RasterCache::Raster* RasterCache::ready(
         if (area(size) < largeArea)
             return &entry.rasters.emplace_back(
                 Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
-        // The source is copied for the pictures' threads only once.
         if (isMaking(entry, size))
             return arrived(entry, size);
-        return elsewhere(entry, drawable, size,
-            [sliced, size, source = copyOf(sourcePixels)] { return paintSlices(*sliced, source.get(), size); });
+        return elsewhere(entry, drawable, size, [sliced, size, source = sharedPixels(sourcePixels)] {
+            return paintSlices(*sliced, source.get(), size);
+        });
     }
     // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
     // in a later frame.
