@@ -185,36 +185,39 @@ void FrameSteps::paint(cairo_t* cairo, cairo_t* beside, RasterWorkers<bool>& thr
     const Size canvas = sizeOf(cairo_get_target(cairo));
     const int height = static_cast<int>(canvas.height);
     const std::optional<int> split = beside ? splitRow(canvas) : std::nullopt;
-    if (!split) {
-        Sources sources(false);
-        for (const Entry& entry : steps_)
-            std::visit(Painter{cairo, sources}, entry.step);
-    } else {
+    if (split) {
         thread.submit([&] {
             Sources sources(true);
             paintRows(beside, *split, height, sources);
             cairo_surface_flush(cairo_get_target(beside));
             return true;
         });
-        // The other band uses the steps until it is done, whatever happens to this one.
-        std::exception_ptr failure;
-        try {
-            Sources sources(false);
+    }
+    // The other band uses the steps until it is done, whatever happens to this one.
+    std::exception_ptr failure;
+    try {
+        Sources sources(false);
+        if (split) {
             paintRows(cairo, 0, *split, sources);
-        } catch (...) {
-            failure = std::current_exception();
+        } else {
+            for (const Entry& entry : steps_)
+                std::visit(Painter{cairo, sources}, entry.step);
         }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (split) {
         for (const auto& done : thread.takeAll()) {
             if (done.error)
                 failure = done.error;
         }
         cairo_surface_mark_dirty(cairo_get_target(cairo));
-        if (failure)
-            std::rethrow_exception(failure);
     }
     steps_.clear();
     held_.clear();
     work_ = 0;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 std::optional<int> FrameSteps::splitRow(Size canvas) const
