@@ -108,6 +108,19 @@ TEST_F(MixerAudioTest, TheDeviceSleepsWhileNothingSoundsAndWakesForAnEffectOrMus
     Mix_SetPostMix(nullptr, nullptr);
 }
 
+TEST_F(MixerAudioTest, SoundsAndChannelsMayOutliveTheAudio)
+{
+    open("dummy");
+    auto effect = mixer->load("ClickSound");
+    auto music = mixer->load("BADSOUND");
+    auto playing = effect->play({.plays = 100'000});
+    auto streaming = music->play({});
+    mixer.reset();
+    playing.reset();
+    streaming.reset();
+    EXPECT_NO_THROW(playing = effect->play({}));
+}
+
 TEST_F(MixerAudioTest, AnEffectIsMeasuredOnceAndDecodedOnlyWhenFirstPlayed)
 {
     const TemporaryDirectory assets;

@@ -6,7 +6,10 @@
 #include "platform/ports/Library.h"
 
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace lumo {
 
@@ -47,18 +50,6 @@ private:
 
 namespace {
 
-/// The device that SDL_mixer opened, which it does not tell: the only one that this process plays on. SDL
-/// ignores a lock of 0, the answer when there is none.
-SDL_AudioDeviceID openedDevice()
-{
-    constexpr SDL_AudioDeviceID mostOpenDevices = 16;
-    for (SDL_AudioDeviceID device = 1; device <= mostOpenDevices; ++device) {
-        if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING)
-            return device;
-    }
-    return 0;
-}
-
 constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bytesPerFrame = outputChannels * sizeof(Sint16);
@@ -66,6 +57,33 @@ constexpr int bufferFrames = 1024;
 constexpr int effectsAtOnce = 32;
 /// A longer sound is music.
 constexpr double longestEffectMs = 15'000;
+
+/// SDL 2 keeps at most this many audio devices open, numbered from 1.
+constexpr SDL_AudioDeviceID mostOpenDevices = 16;
+
+std::vector<SDL_AudioDeviceID> openDevices()
+{
+    std::vector<SDL_AudioDeviceID> open;
+    for (SDL_AudioDeviceID device = 1; device <= mostOpenDevices; ++device) {
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED)
+            open.push_back(device);
+    }
+    return open;
+}
+
+/// Opens the mixer's device and gives its number, which SDL_mixer does not tell: the one device that was not
+/// open before. 0, which SDL's lock ignores, when there is none; nullopt when the mixer could not open.
+std::optional<SDL_AudioDeviceID> openMixerDevice()
+{
+    const std::vector<SDL_AudioDeviceID> before = openDevices();
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) != 0)
+        return std::nullopt;
+    for (const SDL_AudioDeviceID device : openDevices()) {
+        if (std::find(before.begin(), before.end(), device) == before.end())
+            return device;
+    }
+    return SDL_AudioDeviceID{0};
+}
 
 using ChunkPtr = std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>;
 using MusicPtr = std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>>;
@@ -83,30 +101,39 @@ T* decoded(T* sound, const std::filesystem::path& file)
     return sound;
 }
 
+/// What keeps the device awake, which goes with the device: a voice or a sound that outlives the audio wakes
+/// and parks nothing.
+using RestHandle = std::weak_ptr<DeviceRest>;
+
 /// Something that the mixer plays for as long as it lives.
 class Voice {
 public:
-    explicit Voice(DeviceRest& rest)
-        : rest_(rest)
+    explicit Voice(RestHandle rest)
+        : rest_(std::move(rest))
     {
-        rest_.voiceStarts();
+        if (const auto rest = rest_.lock())
+            rest->voiceStarts();
     }
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
-    virtual ~Voice() { rest_.voiceEnds(); }
+    virtual ~Voice()
+    {
+        if (const auto rest = rest_.lock())
+            rest->voiceEnds();
+    }
 
     virtual void setVolume(double volume) = 0;
     /// Whether, having reached its end, it goes on from that position by itself.
     virtual bool loopsTo(double /*positionMs*/) const { return false; }
 
 private:
-    DeviceRest& rest_;
+    RestHandle rest_;
 };
 
 class EffectVoice final : public Voice {
 public:
-    EffectVoice(DeviceRest& rest, const Mix_Chunk& samples, const Playback& playback)
-        : Voice(rest)
+    EffectVoice(RestHandle rest, const Mix_Chunk& samples, const Playback& playback)
+        : Voice(std::move(rest))
     {
         const auto skipped = static_cast<Uint32>(playback.startMs * sampleRate / 1000) * bytesPerFrame;
         if (skipped >= samples.alen)
@@ -130,8 +157,8 @@ private:
 /// Loops without end, between the file's LOOPSTART and LOOPEND tags or else over all of it.
 class MusicVoice final : public Voice {
 public:
-    MusicVoice(DeviceRest& rest, const std::filesystem::path& file, const Playback& playback)
-        : Voice(rest)
+    MusicVoice(RestHandle rest, const std::filesystem::path& file, const Playback& playback)
+        : Voice(std::move(rest))
         , music_(decoded(Mix_LoadMUS(file.c_str()), file))
     {
         setVolume(playback.volume);
@@ -159,14 +186,14 @@ struct MixerChannel final : SoundChannel {
     }
 
     std::unique_ptr<SoundChannel> timing;
-    /// Null once the sound has completed.
+    /// Null once the sound has completed, or when the audio had gone before it began.
     std::shared_ptr<Voice> voice;
 };
 
 class MixerSound final : public Sound {
 public:
-    MixerSound(DeviceRest& rest, std::unique_ptr<Sound> timing, std::filesystem::path file)
-        : rest_(rest)
+    MixerSound(RestHandle rest, std::unique_ptr<Sound> timing, std::filesystem::path file)
+        : rest_(std::move(rest))
         , timing_(std::move(timing))
         , file_(std::move(file))
     {
@@ -193,6 +220,9 @@ private:
     /// Music that is started again as it completes keeps its stream, so its loop has no gap.
     std::shared_ptr<Voice> startVoice(const Playback& playback)
     {
+        // Once the audio has gone, a sound keeps its time in silence.
+        if (rest_.expired())
+            return nullptr;
         if (auto voice = std::exchange(ending_, {}).lock(); voice && voice->loopsTo(playback.startMs)) {
             voice->setVolume(playback.volume);
             return voice;
@@ -205,7 +235,7 @@ private:
         return std::make_shared<EffectVoice>(rest_, *samples_, playback);
     }
 
-    DeviceRest& rest_;
+    RestHandle rest_;
     std::unique_ptr<Sound> timing_;
     std::filesystem::path file_;
     /// Null for music, and for an effect until it is first played.
@@ -218,11 +248,10 @@ private:
 MixerAudio::MixerAudio(const AssetIndex& assets, Audio& timing)
     : assets_(assets)
     , timing_(timing)
-    , hasDevice_(Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) == 0)
 {
-    if (hasDevice_) {
+    if (const std::optional<SDL_AudioDeviceID> device = openMixerDevice()) {
         Mix_AllocateChannels(effectsAtOnce);
-        rest_ = std::make_unique<DeviceRest>(openedDevice());
+        rest_ = std::make_shared<DeviceRest>(*device);
     } else {
         trace(std::string("no sound: ") + Mix_GetError());
     }
@@ -230,18 +259,19 @@ MixerAudio::MixerAudio(const AssetIndex& assets, Audio& timing)
 
 MixerAudio::~MixerAudio()
 {
-    rest_.reset();
-    if (hasDevice_)
+    if (rest_) {
+        rest_.reset();
         Mix_CloseAudio();
+    }
     Mix_Quit();
 }
 
 std::unique_ptr<Sound> MixerAudio::load(std::string_view symbol)
 {
     std::unique_ptr<Sound> timing = timing_.load(symbol);
-    if (!hasDevice_)
+    if (!rest_)
         return timing;
-    return std::make_unique<MixerSound>(*rest_, std::move(timing), assets_.file(AssetKind::sound, symbol));
+    return std::make_unique<MixerSound>(rest_, std::move(timing), assets_.file(AssetKind::sound, symbol));
 }
 
 } // namespace lumo

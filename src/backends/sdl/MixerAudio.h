@@ -23,9 +23,9 @@ public:
 private:
     const AssetIndex& assets_;
     Audio& timing_;
-    bool hasDevice_;
-    /// Null without a device.
-    std::unique_ptr<DeviceRest> rest_;
+    /// Null without a device. Voices and sounds hold it weakly, so that it goes with the device whatever
+    /// outlives the audio.
+    std::shared_ptr<DeviceRest> rest_;
 };
 
 } // namespace lumo
