@@ -37,9 +37,9 @@ public:
 /// A transparent surface; the size is in whole pixels.
 SurfacePtr createSurface(Size pixels);
 Size sizeOf(cairo_surface_t* surface);
-/// A surface of its own over the pixels of another, which must outlive it. Cairo and pixman count the users of
-/// a surface without a lock, so a thread that reads pixels while another may be reading them uses a surface of
-/// its own.
+/// A surface of its own over the pixels of another, which must outlive it. Cairo promises nothing about one
+/// surface used by two threads at once, so a thread that reads pixels while another may be reading them uses a
+/// surface of its own.
 SurfacePtr aliasOf(cairo_surface_t* surface);
 std::vector<std::uint8_t> encodePng(cairo_surface_t* surface);
 

@@ -61,8 +61,8 @@ struct CopyTurned {
 using Step = std::variant<steps::ClipToBox, steps::ClipToOutlines, steps::Unclip, steps::Clear, steps::FillBox,
     steps::FillFigure, steps::FillBands, steps::Copy, steps::CopyTurned>;
 
-/// The surfaces that the steps of one band draw from. Cairo and pixman count the users of a surface without a
-/// lock, so a band painted beside another draws from surfaces of its own over the same pixels.
+/// The surfaces that the steps of one band draw from. Cairo promises nothing about one surface used by two
+/// threads at once, so a band painted beside another draws from surfaces of its own over the same pixels.
 class Sources {
 public:
     explicit Sources(bool isBeside)
