@@ -46,7 +46,7 @@ check_build_owner() {
     ask_root "chown -R $(id -un): '$root/build'"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: without targets, those that the preset names, or all.
 build() (
     local preset=$1
     shift
@@ -56,5 +56,5 @@ build() (
         export CMAKE_CXX_COMPILER_LAUNCHER=ccache
     fi
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build --preset "$preset" --target "${@:-all}"
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 )

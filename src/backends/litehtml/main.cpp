@@ -26,7 +26,7 @@ void limit(int resource, rlim_t most)
 void confine(milliseconds time)
 {
     limit(RLIMIT_CORE, 0);
-#ifndef __SANITIZE_ADDRESS__ // The sanitizer reserves terabytes.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) // The sanitizers reserve terabytes.
     constexpr rlim_t mostMemory = 384 << 20;
     limit(RLIMIT_DATA, mostMemory);
 #endif
