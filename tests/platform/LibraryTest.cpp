@@ -200,6 +200,25 @@ TEST(ClipFiles, ReadAsDeepAndAsLargeAsTheyMayBe)
     EXPECT_EQ(std::get<ClipContent>(FileLibrary(assets).clip("Long").content).stops.size(), 100000U);
 }
 
+TEST(PictureFiles, OneNestedTooDeepToDrawIsRefusedWhenTheAssetsAreChecked)
+{
+    const auto nestedPicture = [](int depth) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)" + times(depth, "<g>")
+            + R"(<rect width="5" height="5" fill="red"/>)" + times(depth, "</g>") + "</svg>";
+    };
+    const TemporaryDirectory folder;
+    const auto deep = folder.write("pictures/Deep.svg", nestedPicture(100000));
+    const AssetIndex assets({folder.path()});
+    EXPECT_THAT([&] { FileLibrary(assets).preload(); },
+        ThrowsMessage<AssetError>(
+            HasSubstr(deep.string() + ":1: <g> holds what is nested more than 200 deep")));
+
+    folder.write("pictures/Deep.svg", nestedPicture(199));
+    FileLibrary library(assets);
+    EXPECT_NO_THROW(library.preload());
+    EXPECT_FALSE(isBlank(dynamic_cast<const SvgPicture&>(*library.picture("Deep")).rasterise().get()));
+}
+
 TEST(ClipFiles, ParametersAndRepeatsAreFilledIn)
 {
     const TemporaryDirectory folder;
