@@ -7,6 +7,9 @@
 
 #include <SDL_mixer.h>
 #include <cmath>
+#ifdef __linux__
+#include <alsa/asoundlib.h>
+#endif
 
 namespace lumo {
 
@@ -66,6 +69,24 @@ constexpr int bufferFrames = 1024;
 constexpr int effectsAtOnce = 32;
 /// A longer sound is music.
 constexpr double longestEffectMs = 15'000;
+
+#ifdef __linux__
+/// Without a sound card ALSA writes eight lines to standard error while SDL looks for a device, though the game
+/// only goes on in silence; SDL's own word for it goes to the trace.
+void ignoreAlsa(
+    const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...)
+{
+}
+#endif
+
+/// Opens the device, and says whether there is one.
+bool openDevice()
+{
+#ifdef __linux__
+    snd_lib_error_set_handler(ignoreAlsa);
+#endif
+    return Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) == 0;
+}
 
 using ChunkPtr = std::unique_ptr<Mix_Chunk, Releaser<Mix_FreeChunk>>;
 using MusicPtr = std::unique_ptr<Mix_Music, Releaser<Mix_FreeMusic>>;
@@ -218,7 +239,7 @@ private:
 MixerAudio::MixerAudio(const AssetIndex& assets, Audio& timing)
     : assets_(assets)
     , timing_(timing)
-    , hasDevice_(Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) == 0)
+    , hasDevice_(openDevice())
 {
     if (hasDevice_) {
         Mix_AllocateChannels(effectsAtOnce);
