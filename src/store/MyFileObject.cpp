@@ -27,11 +27,18 @@ bool MyFileObject::flush()
 {
     if (!checkOpen() || owner_.hasAlerted() || files_.isBrokenDown() || refusesToSave_)
         return false;
-    data_.slot(store::counterKey) = ++counter_;
-    if (write(target_.choose()))
-        return true;
-    target_.pin();
-    return false;
+    const SaveTarget::Copy copy = target_.choose();
+    if (copy == SaveTarget::Copy::none) {
+        // Nothing is written in the background, but the counter moves on all the same, as far as its bound.
+        stamp(std::min(counter_ + 1, store::maxCounter));
+        target_.pin();
+        return false;
+    }
+    const bool isSaved = counter_ < store::maxCounter ? writeCounted(copy, counter_ + 1) : writeCountedAfresh();
+    if (!isSaved)
+        target_.pin();
+    owner_.noteSave(isSaved);
+    return isSaved;
 }
 
 void MyFileObject::clear()
@@ -85,6 +92,7 @@ void MyFileObject::open()
     data_ = std::move(recovered.data);
     status_ = recovered.status;
     counter_ = recovered.counter;
+    latest_ = recovered.isFromSecondary ? SaveTarget::Copy::secondary : SaveTarget::Copy::primary;
     if (recovered.isRuined) {
         refusesToSave_ = true;
         owner_.health_.ERROR_FLG = true;
@@ -139,11 +147,40 @@ void MyFileObject::close()
     isClosed_ = true;
 }
 
+void MyFileObject::stamp(std::int64_t counter)
+{
+    counter_ = counter;
+    data_.slot(store::counterKey) = counter;
+}
+
+bool MyFileObject::writeCounted(SaveTarget::Copy copy, std::int64_t counter)
+{
+    stamp(counter);
+    return write(copy);
+}
+
+/// A counter past the bound would read as 1 and lose to the other copy. So both copies are counted afresh: the
+/// one that holds an older save from 1, and only then the one that holds the latest from 2. Whenever the app
+/// is stopped, the copy that wins at the next opening holds the last save that succeeded, or this one.
+bool MyFileObject::writeCountedAfresh()
+{
+    using enum SaveTarget::Copy;
+    const SaveTarget::Copy latest = latest_;
+    if (writeCounted(latest == primary ? secondary : primary, 1) && writeCounted(latest, 2))
+        return true;
+    // Until both are written, the latest copy is still at the bound.
+    stamp(store::maxCounter);
+    return false;
+}
+
 bool MyFileObject::write(SaveTarget::Copy copy)
 {
     if (copy == SaveTarget::Copy::none || !files_.ensureMarker())
         return false;
-    return copy == SaveTarget::Copy::primary ? files_.writePrimary(data_) : files_.writeSecondary(data_);
+    if (!(copy == SaveTarget::Copy::primary ? files_.writePrimary(data_) : files_.writeSecondary(data_)))
+        return false;
+    latest_ = copy;
+    return true;
 }
 
 bool MyFileObject::checkOpen() const

@@ -57,6 +57,11 @@ private:
     /// Whether the fresh copies were written.
     bool initialize();
     void close();
+    /// Sets the save counter, in the data too.
+    void stamp(std::int64_t counter);
+    bool writeCounted(SaveTarget::Copy copy, std::int64_t counter);
+    /// Writes both copies, once the counter has reached its bound.
+    bool writeCountedAfresh();
     bool write(SaveTarget::Copy copy);
     /// Traces a warning when it is not.
     bool checkOpen() const;
@@ -68,6 +73,8 @@ private:
     Value data_ = Value::Object();
     FileStatus status_ = FileStatus::READ_SUCCESS;
     std::int64_t counter_ = 0;
+    /// The copy that holds the last save that succeeded, or the one that the opening chose.
+    SaveTarget::Copy latest_ = SaveTarget::Copy::primary;
     bool refusesToSave_ = false;
     bool isClosed_ = false;
 };

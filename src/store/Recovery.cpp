@@ -11,10 +11,10 @@ using store::counterOf;
 /// A copy that is more saves behind than this is brought up to date.
 constexpr int toleratedLag = 5;
 
-Recovered startFrom(Value copy, FileStatus status)
+Recovered startFrom(Value copy, FileStatus status, bool isFromSecondary)
 {
     const std::int64_t counter = counterOf(copy);
-    return {std::move(copy), status, counter};
+    return {.data = std::move(copy), .status = status, .counter = counter, .isFromSecondary = isFromSecondary};
 }
 
 Recovered chooseBetween(SaveFiles& files, Value primary, Value secondary)
@@ -26,7 +26,7 @@ Recovered chooseBetween(SaveFiles& files, Value primary, Value secondary)
         files.writeSecondary(primary);
     else if (-lead > toleratedLag)
         files.writePrimary(secondary);
-    return startFrom(std::move(primaryWins ? primary : secondary), READ_SUCCESS);
+    return startFrom(std::move(primaryWins ? primary : secondary), READ_SUCCESS, !primaryWins);
 }
 
 Recovered openTwoCopies(SaveFiles& files)
@@ -43,11 +43,11 @@ Recovered openTwoCopies(SaveFiles& files)
     files.deleteErrorLog();
     if (!secondary.data) {
         files.writeSecondary(*primary.data);
-        return startFrom(std::move(*primary.data), READ_PRIM_ONLY);
+        return startFrom(std::move(*primary.data), READ_PRIM_ONLY, false);
     }
     if (!primary.data) {
         files.writePrimary(*secondary.data);
-        return startFrom(std::move(*secondary.data), READ_SECO_ONLY);
+        return startFrom(std::move(*secondary.data), READ_SECO_ONLY, true);
     }
     return chooseBetween(files, std::move(*primary.data), std::move(*secondary.data));
 }

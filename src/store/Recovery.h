@@ -21,6 +21,8 @@ struct Recovered {
     FileStatus status = FileStatus::READ_SUCCESS;
     /// The counter from which the saves go on.
     std::int64_t counter = 0;
+    /// The data is that of the secondary copy, which would win again at the next opening.
+    bool isFromSecondary = false;
     /// The copies could be neither read nor created, and must be left as they are.
     bool isRuined = false;
 };

@@ -16,7 +16,7 @@ inline constexpr std::string_view convertedKey = "oldSharedObjectDataConvertedFl
 Value freshData();
 
 /// Above this a counter is damage: it is the largest whole number that a real holds exactly, so a counter
-/// reads the same in either form, and saving can count on from it without overflowing.
+/// reads the same in either form. Saving never stamps a copy past it, but counts both copies afresh.
 inline constexpr std::int64_t maxCounter = std::int64_t{1} << 53;
 
 /// The save counter that a copy was stamped with; 0 in the old one-copy format. One outside 0 to maxCounter

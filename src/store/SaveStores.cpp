@@ -1,6 +1,7 @@
 #include "store/SaveStores.h"
 
 #include "store/ResetDialog.h"
+#include "store/SaveFailureNotice.h"
 
 namespace lumo {
 
@@ -32,11 +33,32 @@ void SaveStores::setContext(Container& root, std::function<bool(const Node&)> is
     // Otherwise a save that no start can read would be lost in silence, at every start.
     if (!hasAlerted() && !instances_.empty() && (health_.ERROR_FLG || health_.LESS_MEMORY_FLG))
         alert(*context_);
+    if (owesNotice_)
+        tellOfFailedSave();
 }
 
 void SaveStores::alert(const StoreContext& context)
 {
+    // It says more than the notice of a failed save.
+    notice_.reset();
     dialog_ = std::make_unique<ResetDialog>(context, [this] { return deleteALL(); });
+}
+
+void SaveStores::noteSave(bool isSaved)
+{
+    if (isSaved) {
+        isFailing_ = false;
+        owesNotice_ = false;
+    } else if (!std::exchange(isFailing_, true)) {
+        tellOfFailedSave();
+    }
+}
+
+void SaveStores::tellOfFailedSave()
+{
+    owesNotice_ = !context_;
+    if (context_ && !hasAlerted() && !(notice_ && notice_->isOpen()))
+        notice_ = std::make_unique<SaveFailureNotice>(*context_);
 }
 
 bool SaveStores::deleteALL()

@@ -5,6 +5,7 @@
 namespace lumo {
 
 class ResetDialog;
+class SaveFailureNotice;
 
 /// The save stores of one run of the app, one for each name, and the state that they share.
 class SaveStores {
@@ -21,7 +22,7 @@ public:
 
     /// Stores opened from now on follow the app's activation and can show the reset dialog on `root`, which
     /// must outlive this object. Those that are open already do not follow it, but a save of theirs that
-    /// cannot be used is offered its reset there at once.
+    /// cannot be used is offered its reset there at once. A save of any store that fails is told there.
     void setContext(Container& root, std::function<bool(const Node&)> isFullScreenAd = {});
 
     /// The free bytes of the storage volume, as last measured.
@@ -33,6 +34,9 @@ private:
     /// The dialog is shown once in a run, and no store saves after that.
     bool hasAlerted() const { return dialog_ != nullptr; }
     void alert(const StoreContext& context);
+    /// The first save that fails after a good one is told, as soon as there is a context to tell it in.
+    void noteSave(bool isSaved);
+    void tellOfFailedSave();
     /// Starts every open store afresh; false when one could not be written.
     bool deleteALL();
 
@@ -43,6 +47,9 @@ private:
     /// Kept because callers may still hold them.
     std::vector<std::unique_ptr<MyFileObject>> closed_;
     std::unique_ptr<ResetDialog> dialog_;
+    bool isFailing_ = false;
+    bool owesNotice_ = false;
+    std::unique_ptr<SaveFailureNotice> notice_;
 };
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 #include "backends/headless/TemporaryDirectory.h"
 #include "edition_server/EditionServer.h"
 #include "support/OnlineGame.h"
+#include "support/ReadOnlyDirectory.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -144,6 +145,33 @@ TEST(StartUp, ASaveThatCannotBeMadeIsToldAndItsResetSaysThatThisDeviceCannotSave
     game.tap("init_btn");
     EXPECT_TRUE(game.isShown("restart_dialog"));
     EXPECT_EQ(game.clip("restart_dialog").currentFrame(), 2);
+}
+
+TEST(StartUp, ASaveThatFailsInPlayIsToldWhileTheGoodCopyStaysGood)
+{
+    Game game;
+    game.startAtHome();
+    ASSERT_TRUE(game.poke("review", 1));
+    {
+        const ReadOnlyDirectory readOnly(game.dataDir);
+        if (!readOnly.isReadOnly())
+            GTEST_SKIP() << "this file system lets every process write";
+        EXPECT_FALSE(game.poke("review", 2));
+        EXPECT_EQ(game.main().root->children().back().get(), game.node("unsaved_dialog").parent());
+        game.tap("unsaved_dialog/close_btn");
+        EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
+        EXPECT_FALSE(game.poke("review", 3));
+        EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
+
+        game.kill();
+        game.start();
+        EXPECT_EQ(game.save()["review"], 1);
+        EXPECT_TRUE(game.isShown("unsaved_dialog")) << "the first save of this run failed too";
+    }
+    EXPECT_TRUE(game.poke("review", 4));
+    game.killAndRestart();
+    EXPECT_EQ(game.save()["review"], 4);
+    EXPECT_FALSE(game.isShown("MFO_ALERT_DIALOG"));
 }
 
 } // namespace

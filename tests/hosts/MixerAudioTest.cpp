@@ -49,17 +49,27 @@ protected:
     std::atomic<int> mixed = 0;
 };
 
-TEST_F(MixerAudioTest, WithoutADeviceSoundsStillAdvanceAndComplete)
+TEST_F(MixerAudioTest, WithoutADeviceSoundsStillAdvanceAndCompleteWithoutAWord)
 {
-    open("none-such");
-    const auto sound = mixer->load("BADSOUND");
-    bool completed = false;
-    const auto channel = sound->play({.startMs = 500, .onComplete = [&] { completed = true; }});
-    rig.away(2);
-    EXPECT_EQ(channel->positionMs(), 2500);
-    EXPECT_FALSE(completed);
-    rig.away(sound->lengthMs() / 1000);
-    EXPECT_TRUE(completed);
+    // A card that no machine has: ALSA looks for it as it does for the first card of a machine without one.
+    ::setenv("ALSA_CARD", "lumo-none-such", 1);
+    for (const char* driver : {"none-such", "alsa"}) {
+        SCOPED_TRACE(driver);
+        testing::internal::CaptureStderr();
+        open(driver);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        const auto sound = mixer->load("BADSOUND");
+        bool completed = false;
+        const auto channel = sound->play({.startMs = 500, .onComplete = [&] { completed = true; }});
+        rig.away(2);
+        EXPECT_EQ(channel->positionMs(), 2500);
+        EXPECT_FALSE(completed);
+        rig.away(sound->lengthMs() / 1000);
+        EXPECT_TRUE(completed);
+        mixer.reset();
+        SDL_Quit();
+    }
+    ::unsetenv("ALSA_CARD");
 }
 
 TEST_F(MixerAudioTest, DroppingAChannelSilencesThatEffectAlone)

@@ -142,6 +142,18 @@ TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
         {"a text of 20,000 placeholders",
             {{"Bad", R"(<clip with-a="word"><text>)" + times(20000, "{a}") + "</text></clip>"}},
             "fills in to more than 65536 characters"},
+        {"an attribute of 70,000 letters",
+            {{"Bad", R"(<clip><group name=")" + times(70000, "p") + R"("/></clip>)"}},
+            "name: fills in to more than 65536 characters"},
+        {"a text of 70,000 letters after its placeholder",
+            {{"Bad", R"(<clip with-a="word"><text>{a})" + times(70000, "p") + "</text></clip>"}},
+            "text: fills in to more than 65536 characters"},
+        {"20,000 nested braces",
+            {{"Bad", R"(<clip><group name=")" + times(20000, "{") + times(20000, "}") + R"("/></clip>)"}},
+            R"(name, at character 1: "{{{{{{{{{{)"},
+        {"a stop list of 20,000 ranges",
+            {{"Bad", R"(<clip frames="100000" stop=")" + times(20000, "1- ") + R"("/>)"}},
+            "stop: lists more than 1000 ranges of frames"},
         {"a parameter that doubles in each clip", doubling, "fills in to more than 65536 characters", "D15"},
         {"a long parameter filled in by a repeat",
             {{"Bad",
@@ -157,6 +169,8 @@ TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
                     + times(5, "</repeat>") + "</group></clip>"}},
             "takes the clip past 262144 elements"},
     };
+    // However long the input, it is quoted in part.
+    const auto isShort = testing::ResultOf([](std::string_view line) { return line.size() < 300; }, true);
     for (const Case& bad : cases) {
         const TemporaryDirectory folder;
         for (const auto& [name, content] : bad.clips)
@@ -164,7 +178,7 @@ TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
         const AssetIndex assets({folder.path()});
         const std::string file = (folder.path() / "clips" / (bad.file + ".xml")).string();
         EXPECT_THAT([&] { FileLibrary(assets).clip("Bad"); },
-            ThrowsMessage<AssetError>(AllOf(HasSubstr(file + ":1: "), HasSubstr(bad.complaint))))
+            ThrowsMessage<AssetError>(AllOf(HasSubstr(file + ":1: "), HasSubstr(bad.complaint), isShort)))
             << bad.what;
     }
 }
@@ -179,8 +193,30 @@ TEST(ClipFiles, ReadAsDeepAndAsLargeAsTheyMayBe)
     folder.write("clips/Deeper.xml",
         R"(<clip with-i=""><text>)" + times(100, "<span>") + "{i}{i}" + times(100, "</span>")
             + R"(</text><repeat for="i" to="250"><repeat for="j" to="1000"/></repeat></clip>)");
+    folder.write("clips/Long.xml", R"(<clip frames="100000" stop=")" + times(1000, "1- ") + R"("/>)");
     const AssetIndex assets({folder.path()});
     EXPECT_NO_THROW(FileLibrary(assets).clip("Deep"));
+    // Each frame stops once, however many ranges name it.
+    EXPECT_EQ(std::get<ClipContent>(FileLibrary(assets).clip("Long").content).stops.size(), 100000U);
+}
+
+TEST(PictureFiles, OneNestedTooDeepToDrawIsRefusedWhenTheAssetsAreChecked)
+{
+    const auto nestedPicture = [](int depth) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)" + times(depth, "<g>")
+            + R"(<rect width="5" height="5" fill="red"/>)" + times(depth, "</g>") + "</svg>";
+    };
+    const TemporaryDirectory folder;
+    const auto deep = folder.write("pictures/Deep.svg", nestedPicture(100000));
+    const AssetIndex assets({folder.path()});
+    EXPECT_THAT([&] { FileLibrary(assets).preload(); },
+        ThrowsMessage<AssetError>(
+            HasSubstr(deep.string() + ":1: <g> holds what is nested more than 200 deep")));
+
+    folder.write("pictures/Deep.svg", nestedPicture(199));
+    FileLibrary library(assets);
+    EXPECT_NO_THROW(library.preload());
+    EXPECT_FALSE(isBlank(dynamic_cast<const SvgPicture&>(*library.picture("Deep")).rasterise().get()));
 }
 
 TEST(ClipFiles, ParametersAndRepeatsAreFilledIn)

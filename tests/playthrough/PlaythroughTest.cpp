@@ -15,7 +15,11 @@ constexpr double inkMargin = 2;
 /// What is wrong with which field, and the first text that showed it.
 using Faults = std::map<std::string, std::string>;
 
-/// Notes each text on the screen that sticks out of its box or the display, or has a letter that no font has.
+/// Spellings that no text may show, each with the standard one.
+const std::map<std::string, std::string> misspellings{{"에프터", "애프터"}};
+
+/// Notes each text on the screen that sticks out of its box or the display, has a letter that no font has, or
+/// is misspelt.
 void proofread(const Harness& game, Faults& faults)
 {
     const Rect display = Rect{0, 0, Stage::width, Stage::height}.grown(0.5);
@@ -33,9 +37,13 @@ void proofread(const Harness& game, Faults& faults)
                 || (outer->x() != 0 && (outer->symbol() == "TalkScene" || outer->symbol() == "TalkList"));
         }
         const auto note
-            = [&](const char* fault) { faults.emplace(field->path() + " " + fault, field->text()); };
+            = [&](const std::string& fault) { faults.emplace(field->path() + " " + fault, field->text()); };
         if (field->layout().missingGlyphs() > 0)
             note("lacks a letter");
+        for (const auto& [wrong, right] : misspellings) {
+            if (field->text().find(wrong) != std::string::npos)
+                note("writes " + wrong + " for " + right);
+        }
         // A tight box may cut into the air between the lines, so it is the letters' own height that must fit.
         Rect letters = field->textBounds();
         const Rect ink = field->layout().inkBounds().grown(-inkMargin);

@@ -54,6 +54,7 @@ TEST_F(ContextTest, NothingIsWrittenInTheBackground)
     MyFileObject& store = run.getLocal("lumo");
     rig.stage.deactivate.emit();
     EXPECT_FALSE(store.flush());
+    EXPECT_EQ(root.childCount(), 0) << "told as a failed save";
     rig.stage.activate.emit();
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(counters(), std::pair(2, 1));
@@ -157,6 +158,61 @@ TEST_F(ContextTest, AResetThatCannotWriteSaysThatThisDeviceCannotSave)
     EXPECT_TRUE(rig.isShown("restart_dialog"));
     EXPECT_EQ(rig.clip("restart_dialog").currentFrame(), 2);
     EXPECT_EQ(bytesOf("lumo_prim"), "ruined");
+}
+
+TEST_F(ContextTest, ASaveThatFailsInPlayIsToldOnceAndTriedAgainAtEachChange)
+{
+    MyFileObject& store = run.getLocal("lumo");
+    const auto change = [&store](int turn) {
+        store.data().slot("turn") = turn;
+        return store.flush();
+    };
+    const auto notices = [this] {
+        return std::ranges::count_if(root.children(), [](const auto& child) { return child->isShown(); });
+    };
+    ASSERT_TRUE(change(1));
+    // A disk that fills, or turns read-only: every write from the next one on fails.
+    faulty.error = StorageError::write;
+    faulty.fails = [from = faulty.operations + 1](int number) { return number >= from; };
+
+    EXPECT_FALSE(change(2));
+    EXPECT_TRUE(rig.isShown("MFO_ALERT_DIALOG/unsaved_dialog"));
+    EXPECT_FALSE(rig.isShown("MFO_ALERT_DIALOG/dialog"));
+    EXPECT_FALSE(change(3));
+    EXPECT_EQ(notices(), 1);
+    rig.tap("unsaved_dialog/close_btn");
+    rig.frames(1);
+    EXPECT_EQ(notices(), 0);
+    EXPECT_FALSE(change(4));
+    EXPECT_EQ(notices(), 0) << "told again before any save succeeded";
+    EXPECT_EQ(restart().data()["turn"], 1) << "the copy that was good";
+
+    faulty.fails = [](int) { return false; };
+    EXPECT_TRUE(change(5));
+    EXPECT_EQ(restart().data()["turn"], 5);
+    faulty.fails = [from = faulty.operations + 1](int number) { return number >= from; };
+    EXPECT_FALSE(change(6));
+    EXPECT_TRUE(rig.isShown("unsaved_dialog")) << "a new failure after a good save";
+    EXPECT_EQ(notices(), 1);
+}
+
+TEST_F(ContextTest, AStoreOpenedBeforeTheContextTellsOfItsFailedSavesThere)
+{
+    FaultyStorage early(storage);
+    SaveStores game(early);
+    MyFileObject& store = game.getLocal("lumo");
+    early.fails = [](int) { return true; };
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(root.childCount(), 0);
+    game.setContext(root);
+    EXPECT_TRUE(rig.isShown("unsaved_dialog"));
+    rig.tap("close_btn");
+
+    early.fails = [](int) { return false; };
+    EXPECT_TRUE(store.flush());
+    early.fails = [](int) { return true; };
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(rig.isShown("unsaved_dialog"));
 }
 
 } // namespace

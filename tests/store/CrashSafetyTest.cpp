@@ -76,6 +76,13 @@ TEST_F(CrashSafetyTest, WhicheverOperationFailsItReopensOnTheOldDataOrTheNew)
         {R"({"lumo_master":1, "lumo_prim":{"a":1, "z":1, "savelastIterator":10},
                               "lumo_seco":{"a":2, "z":2, "savelastIterator":20}})",
             2},
+        // At the counter's bound, 2^53, the next save counts afresh.
+        {R"({"lumo_master":1, "lumo_prim":{"a":2, "z":2, "savelastIterator":9007199254740992},
+                              "lumo_seco":{"a":1, "z":1, "savelastIterator":9007199254740990}})",
+            2},
+        {R"({"lumo_master":1, "lumo_prim":{"a":1, "z":1, "savelastIterator":9007199254740991},
+                              "lumo_seco":{"a":2, "z":2, "savelastIterator":9007199254740992}})",
+            2},
         {R"({"lumo_master":1, "lumo_prim":{"a":2, "z":2, "savelastIterator":4}})", 2},
         {R"({"lumo_master":1, "lumo_seco":{"a":2, "z":2, "savelastIterator":4}})", 2},
         {R"({"lumo_prim":{"a":2, "z":2}})", 2},

@@ -82,6 +82,10 @@ TEST_F(OpeningTest, CountersPastThirtyTwoBitsCompareTrulyAndDamagedOnesLose)
         {wide - 1, wide + 3, "seco", wide + 4},
         {5e9, 4e9, "prim", 5'000'000'001},
         {store::maxCounter - 10, 9, "prim", store::maxCounter - 9},
+        // At the bound both copies count afresh, the one that was taken ahead of the other.
+        {store::maxCounter, store::maxCounter - 1, "prim", 2},
+        {store::maxCounter - 1, store::maxCounter, "seco", 1},
+        {store::maxCounter, store::maxCounter, "seco", 1},
         // Out of range: read as a new store's counter, 1, so the other copy wins.
         {1e300, 14, "seco", 15},
         {nan, 14, "seco", 15},

@@ -38,6 +38,36 @@ TEST_F(SavingTest, ClearingForgetsBothCopiesButNotTheCounter)
     EXPECT_EQ(counterOf(restart().data()), 9);
 }
 
+TEST_F(SavingTest, ACounterAtItsBoundCountsAfreshAndTheLatestSaveStillWins)
+{
+    constexpr std::int64_t bound = store::maxCounter;
+    const std::pair<std::int64_t, std::int64_t> starts[] = {
+        {bound - 2, bound - 9},
+        {bound - 9, bound - 2},
+        {bound, bound - 1},
+        {bound - 1, bound},
+        {bound, bound},
+    };
+    for (const auto& [primary, secondary] : starts) {
+        SCOPED_TRACE(testing::Message() << "bound - " << bound - primary << ", bound - " << bound - secondary);
+        wipe();
+        storage.writeInt("lumo_master", 1);
+        storage.write("lumo_prim", Value::Object{{"savelastIterator", primary}, {"turn", 0}});
+        storage.write("lumo_seco", Value::Object{{"savelastIterator", secondary}, {"turn", 0}});
+        // Two saves in each run, and each run opens on the last of them.
+        for (int turn = 2; turn <= 20; turn += 2) {
+            MyFileObject& store = restart();
+            ASSERT_EQ(store.data()["turn"], turn - 2);
+            for (const int played : {turn - 1, turn}) {
+                store.data().slot("turn") = played;
+                ASSERT_TRUE(store.flush());
+            }
+            for (const char* copy : {"lumo_prim", "lumo_seco"})
+                ASSERT_LE(stored(copy)["savelastIterator"].toReal(), static_cast<double>(bound)) << copy;
+        }
+    }
+}
+
 TEST_F(SavingTest, AClosedStoreOnlyWarnsAndItsNameOpensAnew)
 {
     MyFileObject& old = restart();

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int lastPossibleFrame = 100000;
 constexpr int largestCount = 100000;
+/// How many ranges one list of frames may hold: far more than any clip needs.
+constexpr std::size_t mostRanges = 1000;
 
 int parseFrame(std::string_view text)
 {
     const double frame = parseNumber(text);
     if (frame < 1 || frame > lastPossibleFrame || frame != std::floor(frame))
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a frame number");
+        throw std::invalid_argument(inQuotes(text) + " is not a frame number");
     return static_cast<int>(frame);
 }
 
@@ -26,22 +28,25 @@ long parseCount(std::string_view text)
 {
     const double count = parseNumber(text);
     if (std::abs(count) > largestCount)
-        throw std::invalid_argument("\"" + std::string(text) + "\" is too far to count");
+        throw std::invalid_argument(inQuotes(text) + " is too far to count");
     return std::lround(count);
 }
 
 /// "3", "16-90", "16-" or several of them.
 std::vector<FrameRange> parseRanges(const std::string& text)
 {
+    const std::vector<std::string> pieces = splitAtAny(text, " ");
+    if (pieces.size() > mostRanges)
+        throw std::invalid_argument("lists more than " + std::to_string(mostRanges) + " ranges of frames");
     std::vector<FrameRange> ranges;
-    for (const std::string& range : splitAtAny(text, " ")) {
+    for (const std::string& range : pieces) {
         const std::size_t dash = range.find('-');
         const int first = parseFrame(range.substr(0, dash));
         const int last = dash == std::string::npos ? first
             : range.ends_with('-')                 ? lastPossibleFrame
                                                    : parseFrame(range.substr(dash + 1));
         if (last < first)
-            throw std::invalid_argument("\"" + range + "\" runs backward");
+            throw std::invalid_argument(inQuotes(range) + " runs backward");
         ranges.push_back({first, last});
     }
     return ranges;
@@ -58,6 +63,20 @@ std::map<Property, double> readProperties(XmlElement& source)
             properties[property] = *value;
     }
     return properties;
+}
+
+/// The frames, up to `frames`, that lie in any of the ranges, each once and in order.
+std::vector<int> framesIn(std::vector<FrameRange> ranges, int frames)
+{
+    std::ranges::sort(ranges, {}, &FrameRange::first);
+    std::vector<int> inRanges;
+    int next = 1;
+    for (const FrameRange range : ranges) {
+        for (int frame = std::max(range.first, next); frame <= std::min(range.last, frames); ++frame)
+            inRanges.push_back(frame);
+        next = std::max(next, range.last + 1);
+    }
+    return inRanges;
 }
 
 /// Calls `visit` on each child element, going through the children of a <repeat> once for each value. Counts in
@@ -176,7 +195,7 @@ Element ClipReader::read(const std::string& symbol, const Parameters& arguments,
     parameters = root.arguments();
     for (const auto& [name, value] : arguments) {
         if (parameters.insert_or_assign(name, value).second)
-            root.fail("has no parameter " + name);
+            root.fail("has no parameter " + excerpt(name));
     }
     if (std::ranges::find(reading_, symbol) != reading_.end())
         root.fail("uses itself");
@@ -200,10 +219,8 @@ ClipContent ClipReader::readTimeline(XmlElement& source)
     // On a clip inside another, `frames` says when it exists, so its own number of frames is `length`.
     const bool isRoot = source.node().parent().type() == pugi::node_document;
     content.frames = source.read(isRoot ? "frames" : "length", parseFrame).value_or(1);
-    for (const FrameRange range : source.read("stop", parseRanges).value_or(std::vector<FrameRange>{})) {
-        for (int frame = range.first; frame <= std::min(range.last, content.frames); ++frame)
-            content.stops.push_back(frame);
-    }
+    content.stops
+        = framesIn(source.read("stop", parseRanges).value_or(std::vector<FrameRange>{}), content.frames);
     readChildren(source, content.children);
     return content;
 }
@@ -220,7 +237,7 @@ void ClipReader::readChildren(const XmlElement& source, std::vector<Element>& ch
     for (const Element& child : children) {
         // A child cannot be its own mask, but a sibling of the same name can.
         if (!child.mask.empty() && named[child.mask] <= (child.name == child.mask ? 1 : 0))
-            source.fail("has no child \"" + child.mask + "\" to serve as a mask");
+            source.fail("has no child " + inQuotes(child.mask) + " to serve as a mask");
     }
 }
 
@@ -255,7 +272,7 @@ Element ClipReader::readContent(XmlElement& source)
         const std::string name = source.required("src");
         PicturePtr picture = pictures_.findPicture(name);
         if (!picture)
-            source.fail("missing picture " + name + ".svg");
+            source.fail("missing picture " + excerpt(name) + ".svg");
         return elementOf(name, PictureContent{std::move(picture)});
     }
     return elementOf(tag, readShape(source));
@@ -265,7 +282,7 @@ Element ClipReader::readUse(XmlElement& source)
 {
     const std::string symbol = source.required("symbol");
     if (!assets_.all(AssetKind::clip).contains(symbol))
-        source.fail("missing clip " + symbol + ".xml");
+        source.fail("missing clip " + excerpt(symbol) + ".xml");
     return read(symbol, source.arguments(), source.depth());
 }
 
@@ -313,7 +330,7 @@ std::string ClipReader::readMarkup(const XmlElement& source) const
     for (const pugi::xml_node node : source.node()) {
         XmlElement part = source.at(node);
         if (node.type() != pugi::node_element) {
-            markup += escapeMarkup(source.filledIn(unfolded(node.value())));
+            markup += escapeMarkup(source.filledIn(unfolded(node.value()), "text"));
         } else if (part.tag() == "br") {
             markup += "<br/>";
         } else if (part.tag() == "span") {

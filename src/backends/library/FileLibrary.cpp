@@ -6,6 +6,14 @@
 namespace lumo {
 namespace {
 
+/// The pictures are drawn only in play, and their reader refuses elements nested 256 deep. So the bound of the
+/// clips, well within that, is applied when a picture is first read.
+void checkNesting(const XmlElement& element)
+{
+    for (const XmlElement& child : element.children())
+        checkNesting(child);
+}
+
 std::shared_ptr<SvgPicture> readSvg(const std::filesystem::path& path)
 {
     const XmlFile file(path);
@@ -14,6 +22,7 @@ std::shared_ptr<SvgPicture> readSvg(const std::filesystem::path& path)
     const Size size{svg.number("width").value_or(0), svg.number("height").value_or(0)};
     if (svg.tag() != "svg" || size.width < 1 || size.height < 1)
         svg.fail("is not an <svg> with a width and a height");
+    checkNesting(svg);
     const bool holdsText
         = file.root().find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "text"; });
     return std::make_shared<SvgPicture>(path, size, holdsText);

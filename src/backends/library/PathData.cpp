@@ -1,5 +1,7 @@
 #include "backends/library/PathData.h"
 
+#include "backends/library/Xml.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -138,10 +140,7 @@ private:
         return !rest_.empty();
     }
 
-    [[noreturn]] void fail() const
-    {
-        throw std::invalid_argument("bad path data before \"" + std::string(rest_.substr(0, 20)) + "\"");
-    }
+    [[noreturn]] void fail() const { throw std::invalid_argument("bad path data before " + inQuotes(rest_)); }
 
     std::string_view rest_;
     Path path_;

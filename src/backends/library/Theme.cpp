@@ -42,7 +42,7 @@ Colour Theme::colour(std::string_view text) const
         return named->second;
     if (const auto literal = parseHex(text))
         return *literal;
-    throw std::invalid_argument("unknown colour \"" + std::string(text) + "\"");
+    throw std::invalid_argument("unknown colour " + inQuotes(text));
 }
 
 Paint Theme::paint(std::string_view text) const
@@ -56,7 +56,7 @@ Paint Theme::paint(std::string_view text) const
     const bool isLinear = text.starts_with("linear(");
     const std::size_t firstStop = isLinear ? 2 : 1;
     if ((!isLinear && !text.starts_with("radial(")) || terms.size() < firstStop + 2)
-        throw std::invalid_argument("bad gradient \"" + std::string(text) + "\"");
+        throw std::invalid_argument("bad gradient " + inQuotes(text));
 
     Paint gradient;
     gradient.spread = isLinear ? Paint::Spread::linear : Paint::Spread::radial;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view argumentPrefix = "with-";
 constexpr std::string_view operators = "+-*/";
+/// The most bytes of a file's text that a complaint quotes.
+constexpr std::size_t longestExcerpt = 40;
 
 std::string formatNumber(double number)
 {
@@ -70,7 +72,7 @@ std::optional<std::string> XmlElement::text(const char* name)
     if (!attribute)
         return std::nullopt;
     read_.emplace(name);
-    return filledIn(attribute.value());
+    return filledIn(attribute.value(), name);
 }
 
 std::string XmlElement::required(const char* name)
@@ -97,28 +99,39 @@ Parameters XmlElement::arguments()
     for (const pugi::xml_attribute attribute : node_.attributes()) {
         if (const std::string_view name = attribute.name(); name.starts_with(argumentPrefix)) {
             read_.emplace(name);
-            arguments.emplace(name.substr(argumentPrefix.size()), filledIn(attribute.value()));
+            arguments.emplace(name.substr(argumentPrefix.size()), filledIn(attribute.value(), name));
         }
     }
     return arguments;
 }
 
-std::string XmlElement::filledIn(std::string_view text) const
+std::string XmlElement::filledIn(std::string_view text, std::string_view place) const
 {
+    const std::string where(place);
+    const auto checkLength = [&](const std::string& result) {
+        if (result.size() > longestFilledIn)
+            fail(where + ": fills in to more than " + std::to_string(longestFilledIn) + " characters");
+    };
     std::string result;
-    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+    for (std::size_t open, passed = 0; (open = text.find('{')) != std::string_view::npos;) {
+        const std::string at = where + ", at character " + std::to_string(passed + open + 1) + ": ";
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos)
-            fail("a { is never closed");
-        result.append(text.substr(0, open)).append(evaluate(text.substr(open + 1, close - open - 1)));
+            fail(at + "a { is never closed");
+        try {
+            result.append(text.substr(0, open)).append(evaluate(text.substr(open + 1, close - open - 1)));
+        } catch (const std::invalid_argument& error) {
+            fail(at + error.what() + ", nor a parameter");
+        }
         text.remove_prefix(close + 1);
+        passed += close + 1;
         // Parameters that hold others can double at each clip that hands them on.
-        if (result.size() > longestFilledIn)
-            fail("fills in to more than " + std::to_string(longestFilledIn) + " characters");
+        checkLength(result);
     }
     result.append(text);
+    checkLength(result);
     if (filled_ && (*filled_ += result.size()) > mostFilledIn)
-        fail("fills the clip in past " + std::to_string(mostFilledIn) + " characters");
+        fail(where + ": fills the clip in past " + std::to_string(mostFilledIn) + " characters");
     return result;
 }
 
@@ -126,21 +139,17 @@ std::string XmlElement::evaluate(std::string_view expression) const
 {
     if (const auto parameter = parameters_.find(expression); parameter != parameters_.end())
         return parameter->second;
-    try {
-        double result = 0;
-        for (char operation = '+'; !expression.empty();) {
-            // The search starts past the first letter, which may be a minus sign.
-            const std::string_view term = expression.substr(0, expression.find_first_of(operators, 1));
-            const auto parameter = parameters_.find(term);
-            result = calculate(
-                result, operation, parseNumber(parameter == parameters_.end() ? term : parameter->second));
-            operation = term.size() < expression.size() ? expression[term.size()] : '+';
-            expression.remove_prefix(std::min(term.size() + 1, expression.size()));
-        }
-        return formatNumber(result);
-    } catch (const std::invalid_argument& error) {
-        fail(std::string(error.what()) + ", nor a parameter");
+    double result = 0;
+    for (char operation = '+'; !expression.empty();) {
+        // The search starts past the first letter, which may be a minus sign.
+        const std::string_view term = expression.substr(0, expression.find_first_of(operators, 1));
+        const auto parameter = parameters_.find(term);
+        result = calculate(
+            result, operation, parseNumber(parameter == parameters_.end() ? term : parameter->second));
+        operation = term.size() < expression.size() ? expression[term.size()] : '+';
+        expression.remove_prefix(std::min(term.size() + 1, expression.size()));
     }
+    return formatNumber(result);
 }
 
 void XmlElement::rejectUnread() const
@@ -148,9 +157,9 @@ void XmlElement::rejectUnread() const
     std::set<std::string_view> seen;
     for (const pugi::xml_attribute attribute : node_.attributes()) {
         if (!read_.contains(attribute.name()))
-            fail(std::string("unknown attribute ") + attribute.name());
+            fail("unknown attribute " + excerpt(attribute.name()));
         if (!seen.insert(attribute.name()).second)
-            fail(std::string("repeats the attribute ") + attribute.name());
+            fail("repeats the attribute " + excerpt(attribute.name()));
     }
 }
 
@@ -159,12 +168,31 @@ void XmlElement::fail(const std::string& complaint) const
     file_.fail(node_.offset_debug(), "<" + std::string(tag()) + "> " + complaint);
 }
 
+std::string excerpt(std::string_view text)
+{
+    std::size_t end = std::min(text.size(), longestExcerpt);
+    // Not in the middle of a letter of UTF-8.
+    while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    std::string shown(text.substr(0, end));
+    // A line break in it would break the complaint's line.
+    std::ranges::replace_if(
+        shown, [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+    return end < text.size() ? shown + "…" : shown;
+}
+
+std::string inQuotes(std::string_view text)
+{
+    const std::string shown = "\"" + excerpt(text) + "\"";
+    return text.size() > longestExcerpt ? shown + " (" + std::to_string(text.size()) + " bytes)" : shown;
+}
+
 double parseNumber(std::string_view text)
 {
     double number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
-        throw std::invalid_argument("\"" + std::string(text) + "\" is not a number");
+        throw std::invalid_argument(inQuotes(text) + " is not a number");
     return number;
 }
 

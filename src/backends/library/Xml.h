@@ -12,6 +12,12 @@
 
 namespace lumo {
 
+/// A piece of a file in quotation marks, for a complaint. A long one is cut short and its length told, so that
+/// the complaint stays one short line.
+std::string inQuotes(std::string_view text);
+/// The same without the marks and the length, for a name.
+std::string excerpt(std::string_view text);
+
 /// A parsed asset file. Every complaint about it is an AssetError that names the file and the line.
 class XmlFile {
 public:
@@ -86,13 +92,14 @@ public:
     {
         return read(name, [&words](const std::string& word) {
             if (!words.contains(word))
-                throw std::invalid_argument("unknown word \"" + word + "\"");
+                throw std::invalid_argument("unknown word " + inQuotes(word));
             return words.at(word);
         });
     }
 
-    /// Replaces "{name}", and sums such as "{i*56-112}", which are worked from left to right.
-    std::string filledIn(std::string_view text) const;
+    /// Replaces "{name}", and sums such as "{i*56-112}", which are worked from left to right. `place` names
+    /// the attribute, or the text, in a complaint.
+    std::string filledIn(std::string_view text, std::string_view place) const;
     /// Fails on an attribute that nobody read: it is most likely misspelt.
     void rejectUnread() const;
     [[noreturn]] void fail(const std::string& complaint) const;

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#ifdef __linux__
+#include <alsa/asoundlib.h>
+#endif
 
 namespace lumo {
 
@@ -58,6 +61,15 @@ constexpr int effectsAtOnce = 32;
 /// A longer sound is music.
 constexpr double longestEffectMs = 15'000;
 
+#ifdef __linux__
+/// Without a sound card ALSA writes eight lines to standard error while SDL looks for a device, though the game
+/// only goes on in silence; SDL's own word for it goes to the trace.
+void ignoreAlsa(
+    const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/, ...)
+{
+}
+#endif
+
 /// SDL 2 keeps at most this many audio devices open, numbered from 1.
 constexpr SDL_AudioDeviceID mostOpenDevices = 16;
 
@@ -75,6 +87,9 @@ std::vector<SDL_AudioDeviceID> openDevices()
 /// open before. 0, which SDL's lock ignores, when there is none; nullopt when the mixer could not open.
 std::optional<SDL_AudioDeviceID> openMixerDevice()
 {
+#ifdef __linux__
+    snd_lib_error_set_handler(ignoreAlsa);
+#endif
     const std::vector<SDL_AudioDeviceID> before = openDevices();
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, outputChannels, bufferFrames, nullptr, 0) != 0)
         return std::nullopt;

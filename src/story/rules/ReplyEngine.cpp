@@ -21,6 +21,8 @@ void ReplyEngine::henshin_check()
         } else if (talk.shown() == 0) {
             send_hensin(c, Arrival::firstMessage);
         } else {
+            if (talk.awaitsReply())
+                bringAnswerToNow(c);
             hasNews_ = posts_.step(c) || hasNews_;
             if (talk.awaitsReply() && waited(c) >= getHensinDelay(c))
                 send_hensin(c);
@@ -107,7 +109,20 @@ void ReplyEngine::char_saisei(CharNo c)
 
 double ReplyEngine::getPushHensinDelay(CharNo c) const
 {
-    return getHensinDelayMax(c) + std::max(0.0, HENSIN_INTERVAL - clock_.since(save_.lastHensinTime()));
+    const double sinceLastArrival = std::max(0.0, clock_.since(save_.lastHensinTime()));
+    return getHensinDelayMax(c) + std::max(0.0, HENSIN_INTERVAL - sinceLastArrival);
+}
+
+void ReplyEngine::bringAnswerToNow(CharNo c)
+{
+    Conversation talk = save_.conversation(c);
+    const double now = clock_.gsNowTime();
+    if (talk.answeredAt() <= now)
+        return;
+    talk.setAnsweredAt(now);
+    // An earlier arrival stays earlier than the answer, so it still reads as read.
+    talk.setArrivedAt(std::min(talk.arrivedAt(), now));
+    save_.flush();
 }
 
 void ReplyEngine::start(CharNo c)

@@ -41,8 +41,8 @@ public:
     /// Starts the character's story over (saisei); the first message comes again on the next frame.
     void char_saisei(CharNo c);
 
-    /// Milliseconds since the pending answer.
-    double waited(CharNo c) const { return clock_.since(save_.conversation(c).answeredAt()); }
+    /// Milliseconds since the pending answer; none for one later than now.
+    double waited(CharNo c) const { return std::max(0.0, clock_.since(save_.conversation(c).answeredAt())); }
     /// How long the present wait lasts, with the hurry hearts' cuts and without.
     double getHensinDelay(CharNo c) const { return tables_.getHensinDelay(c, save_.conversation(c).shown()); }
     double getHensinDelayMax(CharNo c) const
@@ -54,6 +54,9 @@ public:
 
 private:
     void start(CharNo c);
+    /// An answer later than now, after the clock was set back or from a damaged save, counts as given now, so
+    /// that its wait is at most its delay.
+    void bringAnswerToNow(CharNo c);
 
     SaveGame& save_;
     Tables& tables_;

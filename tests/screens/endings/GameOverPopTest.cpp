@@ -26,7 +26,7 @@ TEST_F(GameOverPopTest, EachOpeningBuildsUpAfreshBeforeItsAdAndItsBackButton)
         const char* name;
         const char* label;
     } cases[]
-        = {{1, Ending::bad2, "한도담편", "패배 엔딩２"}, {2, Ending::afterStory, "차세온편", "에프터 스토리"}};
+        = {{1, Ending::bad2, "한도담편", "패배 엔딩２"}, {2, Ending::afterStory, "차세온편", "애프터 스토리"}};
     for (const auto& [c, ending, name, label] : cases) {
         openCard(ending, c);
         waitForFrame("GameOverPop/end", 170);

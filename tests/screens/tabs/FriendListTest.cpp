@@ -140,7 +140,7 @@ TEST_F(FriendListTest, FiveFragmentsAndNotFourOpenTheAfterStory)
     waitUntilGone("kakera_pop");
 
     openGate(1);
-    EXPECT_EQ(text("kakera_pop/title_text"), tables().getCharName(1) + " : 에프터 스토리");
+    EXPECT_EQ(text("kakera_pop/title_text"), tables().getCharName(1) + " : 애프터 스토리");
     EXPECT_TRUE(isShown("kakera_pop/ED_1_6") && clip("kakera_pop/kakera_heart").isPlaying());
     EXPECT_FALSE(isShown("kakera_pop/kakera_2_4") || isShown("mikaihou_txt"));
     tap("kakera_pop/yes_btn");

@@ -104,6 +104,25 @@ TEST_F(RulesTest, AReplyArrivesOnceOnItsDelayEvenWhenThatIsZero)
     EXPECT_EQ(isNowMessage(save, tables, rules->outcome, 2), "바로 답장 가");
 }
 
+TEST_F(RulesTest, AnAnswerLaterThanNowCountsAsGivenNowSoTheWaitIsAtMostItsDelay)
+{
+    constexpr double year = 365 * 24 * 3600 * 1000.0;
+    // The clock set back by a year since the answer, and the latest time that a save holds.
+    for (const double answeredAt : {host.clock.wallMs() + year, 9.99e14}) {
+        SCOPED_TRACE(answeredAt);
+        rules->engine.char_saisei(1);
+        play(1, {best});
+        save.conversation(1).setAnsweredAt(answeredAt);
+        save.setLastHensinTime(answeredAt);
+        rebuild();
+        EXPECT_EQ(rules->engine.waited(1), 0);
+        EXPECT_LE(rules->engine.getPushHensinDelay(1), rules->engine.getHensinDelayMax(1) + 10'000);
+        EXPECT_THAT(run(29), IsEmpty());
+        EXPECT_LE(save.conversation(1).answeredAt(), rules->clock.gsNowTime());
+        EXPECT_THAT(run(1), ElementsAre("message 1"));
+    }
+}
+
 TEST_F(RulesTest, EachCharacterUnlocksOnAnswersToTheOneBeforeInLineAndStaysUnlocked)
 {
     save.chooseFirstPartner(3);
