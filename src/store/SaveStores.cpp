@@ -49,16 +49,25 @@ void SaveStores::noteSave(bool isSaved)
     if (isSaved) {
         isFailing_ = false;
         owesNotice_ = false;
-    } else if (!std::exchange(isFailing_, true)) {
-        tellOfFailedSave();
+        return;
     }
+    // A breakdown is told even after an earlier failure was, since no change is tried again after it. No later
+    // save gets this far, so it is told once.
+    if (!std::exchange(isFailing_, true) || health_.LESS_MEMORY_FLG)
+        tellOfFailedSave();
 }
 
 void SaveStores::tellOfFailedSave()
 {
     owesNotice_ = !context_;
-    if (context_ && !hasAlerted() && !(notice_ && notice_->isOpen()))
-        notice_ = std::make_unique<SaveFailureNotice>(*context_);
+    if (!context_ || hasAlerted())
+        return;
+    using enum SaveFailureNotice::Cause;
+    const SaveFailureNotice::Cause cause = health_.LESS_MEMORY_FLG ? breakdown : writing;
+    if (notice_ && notice_->isOpen())
+        notice_->tell(cause);
+    else
+        notice_ = std::make_unique<SaveFailureNotice>(*context_, cause);
 }
 
 bool SaveStores::deleteALL()

@@ -34,7 +34,8 @@ private:
     /// The dialog is shown once in a run, and no store saves after that.
     bool hasAlerted() const { return dialog_ != nullptr; }
     void alert(const StoreContext& context);
-    /// The first save that fails after a good one is told, as soon as there is a context to tell it in.
+    /// The first save that fails after a good one is told, and so is a breakdown, as soon as there is a context
+    /// to tell it in.
     void noteSave(bool isSaved);
     void tellOfFailedSave();
     /// Starts every open store afresh; false when one could not be written.

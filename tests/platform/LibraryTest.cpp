@@ -148,6 +148,18 @@ TEST(ClipFiles, AMalformedClipEndsInOneLineNamingItsFileAndAtOnce)
         {"a text of 70,000 letters after its placeholder",
             {{"Bad", R"(<clip with-a="word"><text>{a})" + times(70000, "p") + "</text></clip>"}},
             "text: fills in to more than 65536 characters"},
+        {"a text of two spans of 40,000 letters",
+            {{"Bad",
+                "<clip><text><span>" + times(40000, "p") + "</span><br/><span>" + times(40000, "p")
+                    + "</span></text></clip>"}},
+            "<text> text: fills in to more than 65536 characters"},
+        {"an element named with 20,000 letters", {{"Bad", "<clip><" + times(20000, "p") + "/></clip>"}},
+            "is no element of a clip"},
+        {"a parameter named with 20,000 letters", {{"Bad", "<clip with-" + times(20000, "p") + R"(="{"/>)"}},
+            "at character 1: a { is never closed"},
+        // The place is told in letters, however many bytes each takes.
+        {"a sum that is not one, after Korean letters", {{"Bad", R"(<clip><group name="별빛{oops}"/></clip>)"}},
+            "name, at character 3: "},
         {"20,000 nested braces",
             {{"Bad", R"(<clip><group name=")" + times(20000, "{") + times(20000, "}") + R"("/></clip>)"}},
             R"(name, at character 1: "{{{{{{{{{{)"},

@@ -196,6 +196,38 @@ TEST_F(ContextTest, ASaveThatFailsInPlayIsToldOnceAndTriedAgainAtEachChange)
     EXPECT_EQ(notices(), 1);
 }
 
+TEST_F(ContextTest, AStorageThatBreaksDownInPlayIsToldOnceThoughAFailureWasToldBefore)
+{
+    // Before the breakdown: nothing, a failed save whose notice was closed, or one whose notice is still open.
+    for (const int earlierFailures : {0, 1, 2}) {
+        SCOPED_TRACE(earlierFailures);
+        wipe();
+        FaultyStorage breaking(storage);
+        SaveStores game(breaking);
+        game.setContext(root);
+        MyFileObject& store = game.getLocal("lumo");
+        ASSERT_TRUE(store.flush());
+        breaking.error = StorageError::write;
+        breaking.fails = [](int) { return true; };
+        if (earlierFailures > 0) {
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(rig.clip("unsaved_dialog").currentFrame(), 1);
+            if (earlierFailures == 1)
+                rig.tap("close_btn");
+        }
+
+        breaking.error = StorageError::breakdown;
+        EXPECT_FALSE(store.flush());
+        ASSERT_TRUE(rig.isShown("unsaved_dialog")) << "saving has stopped until the app starts again";
+        EXPECT_EQ(rig.clip("unsaved_dialog").currentFrame(), 2);
+        EXPECT_EQ(root.childCount(), 1);
+        rig.tap("close_btn");
+        breaking.fails = [](int) { return false; };
+        EXPECT_FALSE(store.flush());
+        EXPECT_FALSE(rig.isShown("unsaved_dialog"));
+    }
+}
+
 TEST_F(ContextTest, AStoreOpenedBeforeTheContextTellsOfItsFailedSavesThere)
 {
     FaultyStorage early(storage);

@@ -117,7 +117,7 @@ void readKeys(const XmlElement& source, Element& element, std::size_t& expanded)
     forEachChild(source, expanded, [&](XmlElement& key) {
         if (key.tag() != "key") {
             if (holdsOnlyKeys)
-                key.fail("cannot stand inside a <" + std::string(tag) + ">");
+                key.fail("cannot stand inside a <" + excerpt(tag) + ">");
             return;
         }
         const int frame = key.read("frame", parseFrame).value_or(1);
@@ -316,7 +316,12 @@ TextContent ClipReader::readText(XmlElement& source) const
 {
     TextContent content;
     content.style = theme_.textStyle(source);
-    content.markup = readMarkup(source);
+    std::size_t letters = 0;
+    content.markup = readMarkup(source, letters);
+    // Each piece between the spans and the line breaks is bounded, and so is all of the text together.
+    if (letters > XmlElement::longestFilledIn)
+        source.fail(
+            "text: fills in to more than " + std::to_string(XmlElement::longestFilledIn) + " characters");
     content.width = source.number("width");
     content.height = source.number("height");
     content.padding = source.number("padding").value_or(0);
@@ -324,17 +329,19 @@ TextContent ClipReader::readText(XmlElement& source) const
     return content;
 }
 
-std::string ClipReader::readMarkup(const XmlElement& source) const
+std::string ClipReader::readMarkup(const XmlElement& source, std::size_t& letters) const
 {
     std::string markup;
     for (const pugi::xml_node node : source.node()) {
         XmlElement part = source.at(node);
         if (node.type() != pugi::node_element) {
-            markup += escapeMarkup(source.filledIn(unfolded(node.value()), "text"));
+            const std::string piece = source.filledIn(unfolded(node.value()), "text");
+            letters += piece.size();
+            markup += escapeMarkup(piece);
         } else if (part.tag() == "br") {
             markup += "<br/>";
         } else if (part.tag() == "span") {
-            std::string inner = readMarkup(part);
+            std::string inner = readMarkup(part, letters);
             if (part.flag("bold").value_or(false))
                 inner.insert(0, "<b>").append("</b>");
             const auto colour = part.read("fill", [this](const auto& text) { return theme_.colour(text); });

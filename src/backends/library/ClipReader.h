@@ -32,7 +32,8 @@ private:
     Element readUse(XmlElement& source);
     ShapeContent readShape(XmlElement& source) const;
     TextContent readText(XmlElement& source) const;
-    std::string readMarkup(const XmlElement& source) const;
+    /// Adds the length of the text, as filled in, to `letters`.
+    std::string readMarkup(const XmlElement& source, std::size_t& letters) const;
 
     const AssetIndex& assets_;
     Library& pictures_;

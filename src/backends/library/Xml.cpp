@@ -107,24 +107,30 @@ Parameters XmlElement::arguments()
 
 std::string XmlElement::filledIn(std::string_view text, std::string_view place) const
 {
-    const std::string where(place);
+    const std::string where = excerpt(place);
+    const std::string_view whole = text;
+    // Worked out only for a complaint, which counts letters and not bytes.
+    const auto at = [&](std::size_t open) {
+        const std::size_t offset = static_cast<std::size_t>(text.data() - whole.data()) + open;
+        const auto letters = std::ranges::count_if(
+            whole.substr(0, offset), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return where + ", at character " + std::to_string(letters + 1) + ": ";
+    };
     const auto checkLength = [&](const std::string& result) {
         if (result.size() > longestFilledIn)
             fail(where + ": fills in to more than " + std::to_string(longestFilledIn) + " characters");
     };
     std::string result;
-    for (std::size_t open, passed = 0; (open = text.find('{')) != std::string_view::npos;) {
-        const std::string at = where + ", at character " + std::to_string(passed + open + 1) + ": ";
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos)
-            fail(at + "a { is never closed");
+            fail(at(open) + "a { is never closed");
         try {
             result.append(text.substr(0, open)).append(evaluate(text.substr(open + 1, close - open - 1)));
         } catch (const std::invalid_argument& error) {
-            fail(at + error.what() + ", nor a parameter");
+            fail(at(open) + error.what() + ", nor a parameter");
         }
         text.remove_prefix(close + 1);
-        passed += close + 1;
         // Parameters that hold others can double at each clip that hands them on.
         checkLength(result);
     }
@@ -165,7 +171,7 @@ void XmlElement::rejectUnread() const
 
 void XmlElement::fail(const std::string& complaint) const
 {
-    file_.fail(node_.offset_debug(), "<" + std::string(tag()) + "> " + complaint);
+    file_.fail(node_.offset_debug(), "<" + excerpt(tag()) + "> " + complaint);
 }
 
 std::string excerpt(std::string_view text)

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <vector>
-#ifdef __linux__
+#ifdef LUMO_ALSA
 #include <alsa/asoundlib.h>
 #endif
 
@@ -61,7 +61,7 @@ constexpr int effectsAtOnce = 32;
 /// A longer sound is music.
 constexpr double longestEffectMs = 15'000;
 
-#ifdef __linux__
+#ifdef LUMO_ALSA
 /// Without a sound card ALSA writes eight lines to standard error while SDL looks for a device, though the game
 /// only goes on in silence; SDL's own word for it goes to the trace.
 void ignoreAlsa(
@@ -87,7 +87,7 @@ std::vector<SDL_AudioDeviceID> openDevices()
 /// open before. 0, which SDL's lock ignores, when there is none; nullopt when the mixer could not open.
 std::optional<SDL_AudioDeviceID> openMixerDevice()
 {
-#ifdef __linux__
+#ifdef LUMO_ALSA
     snd_lib_error_set_handler(ignoreAlsa);
 #endif
     const std::vector<SDL_AudioDeviceID> before = openDevices();
