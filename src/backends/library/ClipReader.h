@@ -17,6 +17,8 @@ public:
 
     /// `arguments` override the defaults of the clip's parameters.
     Element read(const std::string& symbol, const Parameters& arguments = {});
+    /// Lets go of the parsed files, which are kept while the clips that use one another are read.
+    void forgetFiles() { files_.clear(); }
 
     /// How many elements one clip may grow to, each counted once for every time that a repeat goes through it:
     /// far more than any drawing needs, and few enough to read in a moment.

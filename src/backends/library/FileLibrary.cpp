@@ -83,6 +83,8 @@ void FileLibrary::preload()
         if (symbol != ClipReader::themeName)
             clip(symbol);
     }
+    // Every clip is kept as read from now on, and the parsed files hold some megabytes.
+    reader_->forgetFiles();
 }
 
 } // namespace lumo

@@ -18,7 +18,8 @@ public:
     PicturePtr findPicture(std::string_view name) override;
     std::string text(std::string_view holder, std::string_view field) override;
 
-    /// Reads every clip and the size of every picture, so that a malformed one fails now, not in play.
+    /// Reads every clip and the size of every picture, so that a malformed one fails now, not in play, and
+    /// keeps the clips as read.
     void preload();
 
 private:
