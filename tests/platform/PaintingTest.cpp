@@ -97,7 +97,7 @@ struct DrawCounting final : Canvas {
 
     Size size() const override { return cairo.size(); }
     void beginFrame(double pixelsPerPoint) override { cairo.beginFrame(pixelsPerPoint); }
-    void endFrame() override { cairo.endFrame(); }
+    std::vector<Rect> endFrame() override { return cairo.endFrame(); }
     void pushClip(const Rect& pixels) override { cairo.pushClip(pixels); }
     void pushClip(std::span<const Placed<Figure>> outlines) override { cairo.pushClip(outlines); }
     void popClip() override { cairo.popClip(); }

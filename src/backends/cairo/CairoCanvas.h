@@ -9,6 +9,17 @@ namespace lumo {
 /// Whether a frame that blends many pixels is painted in two bands at once.
 enum class PaintThreads { one, two };
 
+/// What the last frame showed short of its scene: drawables that it left out, and drawables stretched from a
+/// raster of another size though they neither grew nor shrank. Only what has alpha enough to be seen counts.
+struct Shortfalls {
+    int leftOut = 0;
+    int stale = 0;
+    /// A word for each: a picture's name, or what kind of drawable it is.
+    std::vector<std::string> what;
+
+    bool isWhole() const { return leftOut == 0 && stale == 0; }
+};
+
 /// A canvas in memory, painted by Cairo at the end of each frame.
 class CairoCanvas final : public Canvas {
 public:
@@ -27,7 +38,7 @@ public:
 
     Size size() const override { return sizeOf(surface_.get()); }
     void beginFrame(double pixelsPerPoint) override;
-    void endFrame() override;
+    std::vector<Rect> endFrame() override;
     void pushClip(const Rect& pixels) override;
     void pushClip(std::span<const Placed<Figure>> outlines) override;
     void popClip() override;
@@ -36,10 +47,26 @@ public:
     void prepare(const Placed<Drawable>& drawable) override;
     /// Waits for the pictures in the making, which the next paint will then show.
     void settle() { rasters_.settle(); }
+    /// The host is about to sleep; `nowMs` is its clock.
+    void rest(double nowMs) { rasters_.rest(nowMs); }
+    const Shortfalls& shortfalls() const { return shortfalls_; }
 
 private:
+    /// A drawable whose raster is on its way, with the step that waits for it.
+    struct Awaited {
+        std::size_t step;
+        std::shared_ptr<const Drawable> drawable;
+        Size wanted;
+        ColourTransform tint;
+        double alpha;
+        Rect reach;
+    };
+
     bool drawRaster(
         const Placed<Drawable>& drawable, const Rect& reach, const ColourTransform& tint, double alpha);
+    /// Gives the awaited steps what has come, and the boxes of those that are still short.
+    std::vector<Rect> supplyAwaited();
+    void noteShown(RasterCache::Shown shown, const Drawable& drawable, double alpha);
 
     const PaintThreads threads_;
     SurfacePtr surface_;
@@ -50,6 +77,8 @@ private:
     /// The boxes that the clips keep painting within, outermost first.
     std::vector<Rect> clips_;
     FrameSteps steps_;
+    std::vector<Awaited> awaited_;
+    Shortfalls shortfalls_;
     RasterCache rasters_;
     /// Last, so that it stops before what it paints with goes.
     RasterWorkers<bool> besideThread_{1};

@@ -7,8 +7,6 @@
 #include <optional>
 #include <span>
 
-#include <malloc.h>
-
 namespace lumo {
 namespace {
 
@@ -30,19 +28,27 @@ constexpr double backdropArea = 640 * 640;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
 
-/// Blocks of at least this many bytes are mapped for themselves, and go back to the system when freed. Left to
-/// itself, the allocator raises this bound to the size of each such block that is freed, and keeps rasters'
-/// worth of memory for blocks that may never come.
-constexpr int ownPagesFrom = 128 * 1024;
-/// What a picture read to be painted is let go of when none of its rasters has been drawn for this many frames:
-/// a new size mostly comes soon after the last, as something grows or a second screen shows it.
-constexpr std::uint64_t readKeptFrames = 64;
+/// What a picture read to be painted is let go of when none of its rasters has been drawn for this long: a new
+/// size mostly comes soon after the last, as something grows or a second screen shows it.
+constexpr double readKeptMs = 2000;
+/// Giving the allocator's free pages back holds up every other thread's allocations meanwhile, so it is done
+/// seldom.
+constexpr double pagesGivenBackEveryMs = 10000;
 
 /// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
 constexpr double largeArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
+/// How long a window's frame waits for the pictures that it shows for the first time. Most are begun a frame or
+/// more before, and take a few milliseconds on the pictures' threads; this thread's processor does nothing
+/// meanwhile, and the frame still ends well within its 31 ms.
+constexpr std::chrono::milliseconds longestWait{14};
+/// A canvas's first frame at a scale has nothing to show meanwhile, so it waits for all that it shows.
+constexpr std::chrono::seconds longestFirstWait{2};
+/// A drawable that has stopped growing or shrinking may be stretched for this many frames more, while its
+/// sharp raster is made.
+constexpr std::uint64_t resizeGraceFrames = 2;
 
 double area(Size size)
 {
@@ -177,48 +183,50 @@ Size wholePixels(double width, double height)
 RasterCache::RasterCache(PictureWait wait)
     : wait_(wait)
 {
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 void RasterCache::beginFrame(double pixelsPerPoint)
 {
     timeLeft_ = timePerFrame;
+    waitUntil_.reset();
     if (pixelsPerPoint != pixelsPerPoint_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
-        ++generation_;
+        orders_.withdrawAll();
         timeLeft_ = std::chrono::hours(1);
+        waitUntil_ = std::chrono::steady_clock::now() + longestFirstWait;
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
     // What came in during the frame before is there for this one, and, when frames wait, all that was begun.
-    takeIn(wait_ == PictureWait::always ? workers_.takeAll() : workers_.takeDone());
+    takeIn(wait_ == PictureWait::always ? orders_.awaitAll() : orders_.takeDelivered());
 }
 
 void RasterCache::settle()
 {
-    takeIn(workers_.takeAll());
+    takeIn(orders_.awaitAll());
+}
+
+void RasterCache::rest(double nowMs)
+{
+    nowMs_ = nowMs;
+    for (auto& [drawable, entry] : entries_) {
+        if (entry.read && nowMs - entry.readUsedMs >= readKeptMs) {
+            entry.read.reset();
+            hasLetGo_ = true;
+        }
+    }
+    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
+    // asked.
+    if (hasLetGo_ && nowMs - pagesGivenBackMs_ >= pagesGivenBackEveryMs && orders_.giveBackFreePages()) {
+        hasLetGo_ = false;
+        pagesGivenBackMs_ = nowMs;
+    }
 }
 
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
-    bool hasLetGo = false;
-    for (auto& [drawable, entry] : entries_) {
-        const auto isRecent = [&](const Raster& raster) { return raster.usedOn + readKeptFrames > frame_; };
-        if (entry.read && std::ranges::none_of(entry.rasters, isRecent)) {
-            entry.read.reset();
-            hasLetGo = true;
-        }
-    }
-    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
-    // asked.
-    if (hasLetGo)
-        workers_.submit([] {
-            malloc_trim(0);
-            return Made{};
-        });
-
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
     const auto staleness = [&](const Raster& raster) {
@@ -258,13 +266,33 @@ RasterCache::Pixels RasterCache::get(
 {
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
+    noteDrawn(entry, best);
+    if (entry.read)
+        entry.readUsedMs = nowMs_;
     const Size size = sizeForNow(entry, *drawable, best);
-    Raster* raster = ready(entry, drawable, size, isFaint);
-    if (!raster)
-        raster = nearest(entry, size);
-    if (!raster)
-        return {nullptr, false};
-    return {pixels(*raster, tint), sizeOf(raster->plain.get()) == best};
+    if (Raster* raster = made(entry, drawable, size, isFaint, Urgency::now)) {
+        const bool isSharp = sizeOf(raster->plain.get()) == best;
+        return {pixels(*raster, tint), isSharp ? Shown::sharp : isResizing(entry) ? Shown::resizing : Shown::stale};
+    }
+    return standIn(entry, size, tint, isOnOrder(*drawable, size));
+}
+
+void RasterCache::awaitNeeded()
+{
+    if (!waitUntil_)
+        waitUntil_ = std::chrono::steady_clock::now() + longestWait;
+    takeIn(orders_.awaitNeeded(*waitUntil_));
+}
+
+RasterCache::Pixels RasterCache::collect(
+    const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint)
+{
+    Entry& entry = entryOf(drawable);
+    const Size best = bestSize(*drawable, wanted);
+    if (Raster* raster = made(entry, drawable, best, false, Urgency::now))
+        return {pixels(*raster, tint), Shown::sharp};
+    const bool mayWaitMore = waitUntil_ && std::chrono::steady_clock::now() < *waitUntil_;
+    return standIn(entry, best, tint, mayWaitMore && isOnOrder(*drawable, best));
 }
 
 void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted)
@@ -278,7 +306,7 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
-        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
+        orders_.place(drawable, best, Urgency::soon, inkPainter(*drawable, best));
 }
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
@@ -321,7 +349,9 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
 {
     const Raster* closest = nearest(entry, best);
     const bool hasSettled = entry.stretchedTo == best && entry.stretchedOn != frame_;
-    if (!closest || hasSettled || sizeOf(closest->plain.get()) == best)
+    // Only what grows or shrinks is stretched: what comes into view is shown at its own size, however near
+    // another screen's raster of it is.
+    if (!closest || hasSettled || sizeOf(closest->plain.get()) == best || !isResizing(entry))
         return best;
     // Of several sizes in one frame the first settles first, then the next.
     if (entry.stretchedOn != frame_) {
@@ -341,6 +371,47 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
     return best;
 }
 
+void RasterCache::noteDrawn(Entry& entry, Size best)
+{
+    // Of several places in one frame the first tells.
+    if (entry.drawnOn == frame_)
+        return;
+    if (entry.drawnOn + 1 < frame_)
+        entry.appearedOn = frame_;
+    else if (best != entry.drawnAt)
+        entry.resizedOn = frame_;
+    entry.drawnAt = best;
+    entry.drawnOn = frame_;
+}
+
+bool RasterCache::isResizing(const Entry& entry) const
+{
+    return entry.resizedOn > entry.appearedOn && frame_ - entry.resizedOn <= resizeGraceFrames;
+}
+
+RasterCache::Maker RasterCache::makerOf(const Drawable& drawable, Size size, bool isFaint) const
+{
+    // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
+    // in a later frame.
+    const bool isTimeSpent = wait_ != PictureWait::always && timeLeft_.count() <= 0;
+    const bool isFigure = dynamic_cast<const Figure*>(&drawable) != nullptr;
+    if (isMadeElsewhere(drawable, size) || (isTimeSpent && isFigure))
+        return Maker::pictureThreads;
+    const bool isText = dynamic_cast<const TextLayout*>(&drawable) != nullptr;
+    if (isTimeSpent && (dynamic_cast<const Picture*>(&drawable) || (isFaint && isText)))
+        return Maker::laterFrame;
+    return Maker::thisThread;
+}
+
+bool RasterCache::isOnOrder(const Drawable& drawable, Size size) const
+{
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable)) {
+        if (orders_.isOnOrder(*sliced->picture, naturalSize(*sliced->picture)))
+            return true;
+    }
+    return orders_.isOnOrder(drawable, size);
+}
+
 RasterCache::Raster* RasterCache::nearest(Entry& entry, Size size)
 {
     const auto found = std::ranges::min_element(entry.rasters, {}, [size](const Raster& raster) {
@@ -357,101 +428,83 @@ RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
     return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-RasterCache::Raster* RasterCache::ready(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint)
+RasterCache::Raster* RasterCache::made(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint, Urgency urgency)
 {
     if (Raster* found = exactly(entry, size))
         return found;
-    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
-        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture), false);
-        if (!source)
-            return nullptr;
-        cairo_surface_t* sourcePixels = pixels(*source, {});
-        if (area(size) < largeArea)
-            return &entry.rasters.emplace_back(
-                Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
-        if (isMaking(entry, size))
-            return arrived(entry, size);
-        return elsewhere(entry, drawable, size, [sliced, size, source = sharedPixels(sourcePixels)] {
-            return paintSlices(*sliced, source.get(), size);
-        });
-    }
-    // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
-    // in a later frame.
-    const bool isTimeSpent = wait_ == PictureWait::never && timeLeft_.count() <= 0;
-    const auto* text = dynamic_cast<const TextLayout*>(drawable.get());
-    if (isMadeElsewhere(*drawable, size) || (isTimeSpent && dynamic_cast<const Figure*>(drawable.get())))
-        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
-    if (isTimeSpent && (dynamic_cast<const Picture*>(drawable.get()) || (isFaint && text)))
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get()))
+        return madeOfSlices(entry, *sliced, drawable, size, urgency);
+    switch (makerOf(*drawable, size, isFaint)) {
+    case Maker::laterFrame:
         return nullptr;
-    // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
-    // blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
-    // scale that rounds a text's box to whole pixels is a different one for nearly every text.
-    const Rect ink = drawable->inkBounds();
-    const bool isNaturalText
-        = text && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
-    const auto start = std::chrono::steady_clock::now();
-    SurfacePtr surface
-        = paintInk(*drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
-    timeLeft_ -= std::chrono::steady_clock::now() - start;
-    return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
-}
-
-RasterCache::Raster* RasterCache::elsewhere(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
-{
-    beginElsewhere(entry, drawable, size, std::move(paint));
-    return arrived(entry, size);
-}
-
-RasterCache::Raster* RasterCache::arrived(Entry& entry, Size size)
-{
-    if (wait_ == PictureWait::never)
+    case Maker::pictureThreads:
+        orders_.place(drawable, size, urgency, inkPainter(*drawable, size));
+        break;
+    case Maker::thisThread: {
+        // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a
+        // pixel blank at its far edges: glyphs are rendered and kept once for each scale at which they are
+        // drawn, and the scale that rounds a text's box to whole pixels is a different one for nearly every
+        // text.
+        const Rect ink = drawable->inkBounds();
+        const bool isNaturalText = dynamic_cast<const TextLayout*>(drawable.get())
+            && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+        const auto start = std::chrono::steady_clock::now();
+        SurfacePtr surface
+            = paintInk(*drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
+        timeLeft_ -= std::chrono::steady_clock::now() - start;
+        return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+    }
+    }
+    if (wait_ != PictureWait::always)
         return nullptr;
     settle();
     return exactly(entry, size);
 }
 
-bool RasterCache::isMaking(const Entry& entry, Size size)
+RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture& sliced,
+    const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency)
 {
-    return std::ranges::find(entry.making, size) != entry.making.end();
-}
-
-void RasterCache::beginElsewhere(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
-{
-    if (isMaking(entry, size))
-        return;
-    entry.making.push_back(size);
-    // The job holds the drawable, which the painter only points to.
-    workers_.submit([drawable, size, generation = generation_, paint = std::move(paint)] {
-        // Read first, so that the paint uses what is kept.
-        const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
-        std::shared_ptr<const void> read = art ? art->keepRead() : nullptr;
-        return Made{drawable, size, paint(), std::move(read), generation};
+    Raster* source = made(entryOf(sliced.picture), sliced.picture, naturalSize(*sliced.picture), false, urgency);
+    if (!source)
+        return nullptr;
+    cairo_surface_t* sourcePixels = pixels(*source, {});
+    if (area(size) < largeArea)
+        return &entry.rasters.emplace_back(Raster{paintSlices(sliced, sourcePixels, size), nullptr, {}, frame_});
+    orders_.place(drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
+        return paintSlices(sliced, source.get(), size);
     });
+    if (wait_ != PictureWait::always)
+        return nullptr;
+    settle();
+    return exactly(entry, size);
 }
 
-void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
+RasterCache::Pixels RasterCache::standIn(Entry& entry, Size size, const ColourTransform& tint, bool isOnItsWay)
 {
-    std::exception_ptr error;
-    for (auto& [result, failure] : made) {
-        if (failure) {
-            error = failure;
-            continue;
+    // What comes into view, or has stood still for a while, is waited for where frames wait at all.
+    const bool isAwaited = isOnItsWay && wait_ == PictureWait::briefly;
+    Raster* closest = nearest(entry, size);
+    if (isResizing(entry) && closest)
+        return {pixels(*closest, tint), Shown::resizing};
+    if (isAwaited)
+        return {nullptr, Shown::onItsWay};
+    if (closest)
+        return {pixels(*closest, tint), Shown::stale};
+    return {nullptr, Shown::leftOut};
+}
+
+void RasterCache::takeIn(std::vector<RasterOrders::Delivery> delivered)
+{
+    for (RasterOrders::Delivery& delivery : delivered) {
+        Entry& entry = entryOf(delivery.drawable);
+        if (!exactly(entry, delivery.size))
+            entry.rasters.push_back(Raster{std::move(delivery.surface), nullptr, {}, frame_});
+        if (delivery.read) {
+            entry.read = std::move(delivery.read);
+            entry.readUsedMs = nowMs_;
         }
-        if (!result.drawable || result.generation != generation_)
-            continue;
-        Entry& entry = entryOf(result.drawable);
-        std::erase(entry.making, result.size);
-        if (!exactly(entry, result.size))
-            entry.rasters.push_back(Raster{std::move(result.surface), nullptr, {}, frame_});
-        if (result.read)
-            entry.read = std::move(result.read);
     }
-    // A picture that cannot be drawn is a broken asset, as it would be on this thread.
-    if (error)
-        std::rethrow_exception(error);
 }
 
 } // namespace lumo

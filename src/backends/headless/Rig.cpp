@@ -13,6 +13,8 @@ namespace lumo {
 namespace {
 
 constexpr double frameMs = 1000.0 / Stage::nominalFrameRate;
+/// How many of the last incomplete frames are told of.
+constexpr std::size_t keptReports = 20;
 
 void collectShown(const Container& parent, std::vector<Node*>& nodes)
 {
@@ -65,6 +67,7 @@ Rig::Rig(const Setup& setup)
     , renderer(stage, setup.screen)
     , screen_(setup.screen)
     , pictures_(setup.pictures)
+    , presentsEveryFrame_(setup.presentsEveryFrame)
 {
 }
 
@@ -80,6 +83,8 @@ void Rig::frames(int count)
         if (stage.frameRate() > 0)
             stage.tick();
         afterEvent.emit();
+        if (presentsEveryFrame_ && stage.frameRate() > 0)
+            present();
     }
 }
 
@@ -180,7 +185,26 @@ std::vector<Rect> Rig::paint()
 {
     if (!canvas_)
         canvas_ = std::make_unique<CairoCanvas>(screen_, pictures_);
-    return renderer.paint(*canvas_);
+    std::vector<Rect> painted = renderer.paint(*canvas_);
+    canvas_->rest(clock.elapsedMs());
+    return painted;
+}
+
+void Rig::present()
+{
+    if (paint().empty())
+        return;
+    ++presented_.frames;
+    const Shortfalls& shortfalls = canvas_->shortfalls();
+    if (!shortfalls.isWhole()) {
+        ++presented_.incomplete;
+        std::string line = "tick " + std::to_string(stage.tickCount()) + ":";
+        for (const std::string& what : shortfalls.what)
+            line += " " + what;
+        presented_.lately.push_back(std::move(line));
+        if (presented_.lately.size() > keptReports)
+            presented_.lately.erase(presented_.lately.begin());
+    }
 }
 
 void Rig::paintCompletely()

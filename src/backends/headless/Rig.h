@@ -25,6 +25,16 @@ public:
         double startMs = VirtualClock::defaultStartMs;
         /// By default every paint waits for its pictures, and so is the same in every run.
         PictureWait pictures = PictureWait::always;
+        /// Whether every frame is presented, as in a window, right after its tick.
+        bool presentsEveryFrame = false;
+    };
+
+    /// The frames presented so far, and those of them that showed less than their scene.
+    struct Presented {
+        int frames = 0;
+        int incomplete = 0;
+        /// What the last incomplete frames lacked, one line for each frame.
+        std::vector<std::string> lately;
     };
 
     Rig();
@@ -56,6 +66,9 @@ public:
 
     /// Paints as a window does after a tick, and gives the boxes of pixels that it painted.
     std::vector<Rect> paint();
+    /// Paints as a window does after a tick, and counts the frame as presented.
+    void present();
+    const Presented& presented() const { return presented_; }
     /// Paints until every picture is there, and sharp.
     void paintCompletely();
     /// 0xRRGGBB of the up-to-date picture at a stage point.
@@ -81,6 +94,8 @@ private:
 
     Size screen_;
     PictureWait pictures_;
+    bool presentsEveryFrame_;
+    Presented presented_;
     std::unique_ptr<CairoCanvas> canvas_;
 };
 

@@ -84,7 +84,7 @@ SdlWindow::Video::Video()
 
 SdlWindow::SdlWindow(Stage& stage, Size screen, const std::string& title)
     : window_(openWindow(screen, title))
-    , canvas_({1, 1}, PictureWait::never)
+    , canvas_({1, 1}, PictureWait::briefly)
     , renderer_(stage, screen)
 {
     setIcon(window_.get(), *stage.library().picture("AppIcon"));

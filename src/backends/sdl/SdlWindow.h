@@ -17,6 +17,8 @@ public:
     bool present();
     /// The system has lost the window's pixels.
     void expose() { isExposed_ = true; }
+    /// The host is about to sleep; `nowMs` is its clock.
+    void rest(double nowMs) { canvas_.rest(nowMs); }
 
     /// Between the window's coordinates, in which the system speaks, and stage points.
     Point toStage(Point position) const { return view().inverted().apply(position); }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "backends/cairo/CairoArt.h"
+#include "backends/cairo/RasterWorkers.h"
+
+#include <map>
+
+namespace lumo {
+
+/// The rasters ordered from the pictures' threads: at most one order for each drawable and size, hastened when a
+/// frame comes to need it, withdrawn when the display's scale changes, and handed over once made.
+class RasterOrders {
+public:
+    struct Delivery {
+        std::shared_ptr<const Drawable> drawable;
+        Size size;
+        SurfacePtr surface;
+        /// What the drawable read to be painted, for the cache to keep while its rasters are in use.
+        std::shared_ptr<const void> read;
+    };
+
+    RasterOrders() = default;
+    RasterOrders(const RasterOrders&) = delete;
+    RasterOrders& operator=(const RasterOrders&) = delete;
+
+    /// Orders the raster that `paint` makes, unless it is on order already; then it is hastened to `urgency`.
+    void place(const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency,
+        std::function<SurfacePtr()> paint);
+    bool isOnOrder(const Drawable& drawable, Size size) const;
+    /// Withdraws every order, as the display's scale has changed; what is being made already is dropped as it
+    /// comes in.
+    void withdrawAll();
+
+    /// What has come in since the last call.
+    std::vector<Delivery> takeDelivered();
+    /// Waits until every order placed as needed now has come in, or the deadline has passed.
+    std::vector<Delivery> awaitNeeded(std::chrono::steady_clock::time_point deadline);
+    /// Waits until every order has come in.
+    std::vector<Delivery> awaitAll();
+    bool hasNeeded() const;
+
+    /// Has the allocator give its free pages back to the system, on a picture thread and only when none is
+    /// busy: it locks each of its heaps while it walks it, which takes several milliseconds for a large heap.
+    /// False, doing nothing, while one is.
+    bool giveBackFreePages();
+
+private:
+    struct Made {
+        Delivery delivery;
+        std::uint64_t generation = 0;
+        /// What painting threw: a picture that cannot be drawn is a broken asset.
+        std::exception_ptr error;
+    };
+    using Key = std::tuple<const Drawable*, double, double>;
+    struct Order {
+        RasterWorkers<Made>::TicketPtr ticket;
+        Urgency urgency;
+    };
+
+    static Key keyOf(const Drawable& drawable, Size size) { return {&drawable, size.width, size.height}; }
+    std::vector<Delivery> takeIn(std::vector<RasterWorkers<Made>::Done> done);
+
+    std::map<Key, Order> orders_;
+    /// Grows with every withdrawal, so that rasters of an earlier scale are known when they come.
+    std::uint64_t generation_ = 0;
+    /// Two keep a screen's new pictures from queueing behind its largest one.
+    static constexpr int pictureThreads = 2;
+    /// Last, so that no thread is still at work when the rest goes.
+    RasterWorkers<Made> workers_{pictureThreads};
+};
+
+} // namespace lumo
