@@ -97,6 +97,7 @@ void playthrough(benchmark::State& state, DeviceProfile device)
         state.counters["worst_cpu_ms"] = std::ranges::max(frameCpuMs);
         state.counters["resident_MB"] = residentMegabytes();
         state.counters["frames_incomplete"] = game.presented().incomplete;
+        state.counters["frames_held_back"] = game.presented().heldBack;
         for (const std::string& line : game.presented().lately)
             std::cerr << line << '\n';
     }

@@ -145,6 +145,7 @@ void presented(Call& call)
     const Rig::Presented& presented = call.game.presented();
     call.answer["frames"] = presented.frames;
     call.answer["frames_incomplete"] = presented.incomplete;
+    call.answer["frames_held_back"] = presented.heldBack;
     call.answer["lately"] = presented.lately;
 }
 

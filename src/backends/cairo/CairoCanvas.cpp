@@ -119,12 +119,14 @@ void CairoCanvas::noteShown(RasterCache::Shown shown, const Drawable& drawable, 
     if (alpha < unseenAlpha || (shown != leftOut && shown != stale))
         return;
     ++(shown == leftOut ? shortfalls_.leftOut : shortfalls_.stale);
+    std::string what;
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable))
-        shortfalls_.what.push_back(sliced->picture->name());
+        what = sliced->picture->name();
     else if (const auto* picture = dynamic_cast<const Picture*>(&drawable))
-        shortfalls_.what.push_back(picture->name());
+        what = picture->name();
     else
-        shortfalls_.what.emplace_back(dynamic_cast<const Figure*>(&drawable) ? "figure" : "text");
+        what = dynamic_cast<const Figure*>(&drawable) ? "figure" : "text";
+    shortfalls_.what.push_back(what + (shown == leftOut ? " left out" : " stale"));
 }
 
 void CairoCanvas::pushClip(const Rect& pixels)

@@ -20,6 +20,27 @@ struct Shortfalls {
     bool isWhole() const { return leftOut == 0 && stale == 0; }
 };
 
+/// Holds back a frame that shows less than its scene, so that the frame before stays on the screen, for a frame
+/// or two at most: what it lacks has mostly come by the next. The game goes on meanwhile, as it does when a
+/// frame is slow.
+class FrameHold {
+public:
+    /// Whether to show the frame just painted. What a frame held back painted is shown with the next.
+    bool shows(const Shortfalls& shortfalls)
+    {
+        if (shortfalls.isWhole() || held_ == mostHeld) {
+            held_ = 0;
+            return true;
+        }
+        ++held_;
+        return false;
+    }
+
+private:
+    static constexpr int mostHeld = 2;
+    int held_ = 0;
+};
+
 /// A canvas in memory, painted by Cairo at the end of each frame.
 class CairoCanvas final : public Canvas {
 public:

@@ -227,6 +227,7 @@ void RasterCache::rest(double nowMs)
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
+    orders_.withdrawUnwanted();
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
     const auto staleness = [&](const Raster& raster) {

@@ -9,16 +9,26 @@ void RasterOrders::place(const std::shared_ptr<const Drawable>& drawable, Size s
 {
     const Key key = keyOf(*drawable, size);
     if (const auto found = orders_.find(key); found != orders_.end()) {
-        if (urgency < found->second.urgency) {
-            found->second.urgency = urgency;
-            workers_.hasten(found->second.ticket, urgency);
+        Order& order = found->second;
+        if (!order.drawable.expired()) {
+            if (urgency < order.urgency) {
+                order.urgency = urgency;
+                workers_.hasten(order.ticket, urgency);
+            }
+            return;
         }
-        return;
+        // That order was for a drawable since gone, whose address this one has.
+        workers_.withdraw(order.ticket);
+        orders_.erase(found);
     }
-    // The job holds the drawable, which the painter only points to.
+    const std::uint64_t serial = ++serial_;
+    // The job holds the drawable only while it paints it, which the painter points to.
     auto ticket = workers_.submit(
-        [drawable, size, generation = generation_, paint = std::move(paint)] {
-            Made made{{drawable, size, nullptr, nullptr}, generation, nullptr};
+        [wanted = std::weak_ptr(drawable), key, size, serial, paint = std::move(paint)] {
+            Made made{{wanted.lock(), size, nullptr, nullptr}, key, serial, nullptr};
+            const std::shared_ptr<const Drawable>& drawable = made.delivery.drawable;
+            if (!drawable)
+                return made;
             try {
                 // Read first, so that the paint uses what is kept.
                 const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
@@ -30,7 +40,7 @@ void RasterOrders::place(const std::shared_ptr<const Drawable>& drawable, Size s
             return made;
         },
         urgency);
-    orders_.emplace(key, Order{std::move(ticket), urgency});
+    orders_.emplace(key, Order{std::move(ticket), urgency, drawable, serial});
 }
 
 bool RasterOrders::isOnOrder(const Drawable& drawable, Size size) const
@@ -43,7 +53,17 @@ void RasterOrders::withdrawAll()
     for (const auto& [key, order] : orders_)
         workers_.withdraw(order.ticket);
     orders_.clear();
-    ++generation_;
+}
+
+void RasterOrders::withdrawUnwanted()
+{
+    std::erase_if(orders_, [this](const auto& entry) {
+        const Order& order = entry.second;
+        if (!order.drawable.expired())
+            return false;
+        workers_.withdraw(order.ticket);
+        return true;
+    });
 }
 
 std::vector<RasterOrders::Delivery> RasterOrders::takeDelivered()
@@ -68,11 +88,6 @@ std::vector<RasterOrders::Delivery> RasterOrders::awaitAll()
     return takeIn(workers_.takeAll());
 }
 
-bool RasterOrders::hasNeeded() const
-{
-    return std::ranges::any_of(orders_, [](const auto& order) { return order.second.urgency == Urgency::now; });
-}
-
 bool RasterOrders::giveBackFreePages()
 {
     if (!workers_.isIdle())
@@ -93,12 +108,13 @@ std::vector<RasterOrders::Delivery> RasterOrders::takeIn(std::vector<RasterWorke
     for (auto& [made, failure] : done) {
         if (failure || made.error)
             error = failure ? failure : made.error;
-        Delivery& delivery = made.delivery;
-        if (!delivery.drawable || made.generation != generation_)
+        const auto order = orders_.find(made.key);
+        // A raster of an earlier scale, or of a drawable since gone whose address another now has, is dropped.
+        if (order == orders_.end() || order->second.serial != made.serial)
             continue;
-        orders_.erase(keyOf(*delivery.drawable, delivery.size));
-        if (delivery.surface)
-            delivered.push_back(std::move(delivery));
+        orders_.erase(order);
+        if (made.delivery.surface)
+            delivered.push_back(std::move(made.delivery));
     }
     if (error)
         std::rethrow_exception(error);

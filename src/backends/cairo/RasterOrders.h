@@ -8,7 +8,8 @@
 namespace lumo {
 
 /// The rasters ordered from the pictures' threads: at most one order for each drawable and size, hastened when a
-/// frame comes to need it, withdrawn when the display's scale changes, and handed over once made.
+/// frame comes to need it, withdrawn when the drawable is gone or the display's scale changes, and handed over
+/// once made.
 class RasterOrders {
 public:
     struct Delivery {
@@ -30,6 +31,9 @@ public:
     /// Withdraws every order, as the display's scale has changed; what is being made already is dropped as it
     /// comes in.
     void withdrawAll();
+    /// Withdraws the orders of drawables that nobody holds any more, as those of a screen closed before it was
+    /// shown.
+    void withdrawUnwanted();
 
     /// What has come in since the last call.
     std::vector<Delivery> takeDelivered();
@@ -37,7 +41,6 @@ public:
     std::vector<Delivery> awaitNeeded(std::chrono::steady_clock::time_point deadline);
     /// Waits until every order has come in.
     std::vector<Delivery> awaitAll();
-    bool hasNeeded() const;
 
     /// Has the allocator give its free pages back to the system, on a picture thread and only when none is
     /// busy: it locks each of its heaps while it walks it, which takes several milliseconds for a large heap.
@@ -45,24 +48,27 @@ public:
     bool giveBackFreePages();
 
 private:
+    using Key = std::tuple<const Drawable*, double, double>;
     struct Made {
         Delivery delivery;
-        std::uint64_t generation = 0;
+        Key key;
+        /// Of the order, so that one made for an earlier scale or a drawable since gone is known.
+        std::uint64_t serial = 0;
         /// What painting threw: a picture that cannot be drawn is a broken asset.
         std::exception_ptr error;
     };
-    using Key = std::tuple<const Drawable*, double, double>;
     struct Order {
         RasterWorkers<Made>::TicketPtr ticket;
         Urgency urgency;
+        std::weak_ptr<const Drawable> drawable;
+        std::uint64_t serial;
     };
 
     static Key keyOf(const Drawable& drawable, Size size) { return {&drawable, size.width, size.height}; }
     std::vector<Delivery> takeIn(std::vector<RasterWorkers<Made>::Done> done);
 
     std::map<Key, Order> orders_;
-    /// Grows with every withdrawal, so that rasters of an earlier scale are known when they come.
-    std::uint64_t generation_ = 0;
+    std::uint64_t serial_ = 0;
     /// Two keep a screen's new pictures from queueing behind its largest one.
     static constexpr int pictureThreads = 2;
     /// Last, so that no thread is still at work when the rest goes.

@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 
 #include <cstring>
+#include <thread>
 #include <fstream>
 
 namespace lumo {
@@ -76,6 +77,10 @@ Rig::~Rig() = default;
 void Rig::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
+        // After a frame held back, a window's pictures' threads have the rest of the frame's time before the
+        // next.
+        if (const auto heldAt = std::exchange(heldAt_, std::nullopt))
+            std::this_thread::sleep_until(*heldAt + std::chrono::duration<double, std::milli>(frameMs));
         clock.advance(frameMs);
         beforeFrame.emit();
         afterEvent.emit();
@@ -194,8 +199,13 @@ void Rig::present()
 {
     if (paint().empty())
         return;
-    ++presented_.frames;
     const Shortfalls& shortfalls = canvas_->shortfalls();
+    if (!hold_.shows(shortfalls)) {
+        ++presented_.heldBack;
+        heldAt_ = std::chrono::steady_clock::now();
+        return;
+    }
+    ++presented_.frames;
     if (!shortfalls.isWhole()) {
         ++presented_.incomplete;
         std::string line = "tick " + std::to_string(stage.tickCount()) + ":";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/cairo/RasterCache.h"
+#include "backends/cairo/CairoCanvas.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/VirtualClock.h"
 #include "backends/library/FileLibrary.h"
@@ -8,8 +8,6 @@
 #include "platform/Stage.h"
 
 namespace lumo {
-
-class CairoCanvas;
 
 /// A stage with the real library, text and renderer, on a virtual clock and without a window.
 ///
@@ -29,10 +27,12 @@ public:
         bool presentsEveryFrame = false;
     };
 
-    /// The frames presented so far, and those of them that showed less than their scene.
+    /// The frames presented so far, those of them that showed less than their scene, and those held back
+    /// because they would have.
     struct Presented {
         int frames = 0;
         int incomplete = 0;
+        int heldBack = 0;
         /// What the last incomplete frames lacked, one line for each frame.
         std::vector<std::string> lately;
     };
@@ -96,6 +96,9 @@ private:
     PictureWait pictures_;
     bool presentsEveryFrame_;
     Presented presented_;
+    FrameHold hold_;
+    /// When the last frame was held back, as the next begins no sooner than a frame's time after it.
+    std::optional<std::chrono::steady_clock::time_point> heldAt_;
     std::unique_ptr<CairoCanvas> canvas_;
 };
 

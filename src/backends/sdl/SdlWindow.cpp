@@ -98,9 +98,16 @@ bool SdlWindow::present()
     if (const Size size = sizeFrom(target->w, target->h); size != canvas_.size())
         canvas_.resize(size);
 
-    std::vector<SDL_Rect> boxes;
-    for (const Rect& region : renderer_.paint(canvas_))
+    const std::vector<Rect> painted = renderer_.paint(canvas_);
+    if (painted.empty() && held_.empty())
+        return false;
+    std::vector<SDL_Rect> boxes = std::exchange(held_, {});
+    for (const Rect& region : painted)
         boxes.push_back(toSdl(region));
+    if (!painted.empty() && !hold_.shows(canvas_.shortfalls())) {
+        held_ = std::move(boxes);
+        return false;
+    }
     if (std::exchange(isExposed_, false))
         boxes = {{0, 0, target->w, target->h}};
     if (boxes.empty())

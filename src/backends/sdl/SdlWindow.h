@@ -38,6 +38,9 @@ private:
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     CairoCanvas canvas_;
     Renderer renderer_;
+    FrameHold hold_;
+    /// What the frames held back painted.
+    std::vector<SDL_Rect> held_;
     bool isExposed_ = true;
 };
 
