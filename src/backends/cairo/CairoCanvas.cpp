@@ -65,10 +65,10 @@ void CairoCanvas::resize(Size pixels)
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     cairo_.reset(cairo_create(surface_.get()));
     if (threads_ == PaintThreads::two) {
-        besideSurface_.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_.get()),
+        lowerBandSurface_.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_.get()),
             CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
             cairo_image_surface_get_stride(surface_.get())));
-        beside_.reset(cairo_create(besideSurface_.get()));
+        lowerBand_.reset(cairo_create(lowerBandSurface_.get()));
     }
     clips_ = {Rect{0, 0, pixels.width, pixels.height}};
 }
@@ -82,10 +82,10 @@ void CairoCanvas::beginFrame(double pixelsPerPoint)
 std::vector<Rect> CairoCanvas::endFrame()
 {
     std::vector<Rect> owed = supplyAwaited();
-    steps_.paint(cairo_.get(), beside_.get(), besideThread_);
+    steps_.paint(cairo_.get(), lowerBand_.get(), lowerBandThread_);
     rasters_.trim();
     cairo_surface_flush(surface_.get());
-    for (cairo_t* cairo : {cairo_.get(), beside_.get()}) {
+    for (cairo_t* cairo : {cairo_.get(), lowerBand_.get()}) {
         if (const cairo_status_t status = cairo ? cairo_status(cairo) : CAIRO_STATUS_SUCCESS)
             throw std::runtime_error(std::string("cannot draw: ") + cairo_status_to_string(status));
     }

@@ -92,9 +92,9 @@ private:
     const PaintThreads threads_;
     SurfacePtr surface_;
     CairoPtr cairo_;
-    /// Over the same pixels, for the band that is painted beside this thread.
-    SurfacePtr besideSurface_;
-    CairoPtr beside_;
+    /// Over the same pixels, for the lower band of a frame, painted on a thread of its own.
+    SurfacePtr lowerBandSurface_;
+    CairoPtr lowerBand_;
     /// The boxes that the clips keep painting within, outermost first.
     std::vector<Rect> clips_;
     FrameSteps steps_;
@@ -102,7 +102,7 @@ private:
     Shortfalls shortfalls_;
     RasterCache rasters_;
     /// Last, so that it stops before what it paints with goes.
-    RasterWorkers<bool> besideThread_{1};
+    RasterWorkers<bool> lowerBandThread_{1};
 };
 
 } // namespace lumo

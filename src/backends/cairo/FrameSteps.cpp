@@ -196,17 +196,17 @@ cairo_surface_t* FrameSteps::hold(cairo_surface_t* surface)
     return held_.emplace_back(cairo_surface_reference(surface)).get();
 }
 
-void FrameSteps::paint(cairo_t* cairo, cairo_t* beside, RasterWorkers<bool>& thread)
+void FrameSteps::paint(cairo_t* cairo, cairo_t* lowerBand, RasterWorkers<bool>& thread)
 {
     const Size canvas = sizeOf(cairo_get_target(cairo));
     const int height = static_cast<int>(canvas.height);
-    std::optional<int> split = beside ? splitRow(canvas) : std::nullopt;
+    std::optional<int> split = lowerBand ? splitRow(canvas) : std::nullopt;
     if (split) {
         try {
             thread.submit([&, top = *split] {
                 Sources sources(true);
-                paintRows(beside, top, height, sources);
-                cairo_surface_flush(cairo_get_target(beside));
+                paintRows(lowerBand, top, height, sources);
+                cairo_surface_flush(cairo_get_target(lowerBand));
                 return true;
             });
         } catch (const std::system_error&) {

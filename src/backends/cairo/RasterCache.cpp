@@ -28,9 +28,9 @@ constexpr double backdropArea = 640 * 640;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
 
-/// What a picture read to be painted is let go of when none of its rasters has been drawn for this long: a new
+/// A large picture's parsed file is let go of when none of its rasters has been drawn for this long: a new
 /// size mostly comes soon after the last, as something grows or a second screen shows it.
-constexpr double readKeptMs = 2000;
+constexpr double parsedKeptMs = 2000;
 /// Giving the allocator's free pages back holds up every other thread's allocations meanwhile, so it is done
 /// seldom.
 constexpr double pagesGivenBackEveryMs = 10000;
@@ -40,10 +40,12 @@ constexpr double largeArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
-/// How long a window's frame waits for the pictures that it shows for the first time. Most are begun a frame or
-/// more before, and take a few milliseconds on the pictures' threads; this thread's processor does nothing
-/// meanwhile, and the frame still ends well within its 31 ms.
-constexpr std::chrono::milliseconds longestWait{14};
+/// How long a window's frame waits for the pictures that it shows for the first time, and how long its paint
+/// may take with the wait: most pictures take a few milliseconds on the pictures' threads, this thread's
+/// processor does nothing meanwhile, and the frame still ends within its 31 ms. A frame whose pictures are not
+/// all there by then is held back.
+constexpr std::chrono::milliseconds longestWait{12};
+constexpr std::chrono::milliseconds longestWaitingPaint{18};
 /// A canvas's first frame at a scale has nothing to show meanwhile, so it waits for all that it shows.
 constexpr std::chrono::seconds longestFirstWait{2};
 /// A drawable that has stopped growing or shrinking may be stretched for this many frames more, while its
@@ -188,13 +190,14 @@ RasterCache::RasterCache(PictureWait wait)
 void RasterCache::beginFrame(double pixelsPerPoint)
 {
     timeLeft_ = timePerFrame;
+    paintBegan_ = std::chrono::steady_clock::now();
     waitUntil_.reset();
     if (pixelsPerPoint != pixelsPerPoint_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
         orders_.withdrawAll();
         timeLeft_ = std::chrono::hours(1);
-        waitUntil_ = std::chrono::steady_clock::now() + longestFirstWait;
+        waitUntil_ = paintBegan_ + longestFirstWait;
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
@@ -211,8 +214,8 @@ void RasterCache::rest(double nowMs)
 {
     nowMs_ = nowMs;
     for (auto& [drawable, entry] : entries_) {
-        if (entry.read && nowMs - entry.readUsedMs >= readKeptMs) {
-            entry.read.reset();
+        if (entry.parsed && nowMs - entry.parsedUsedMs >= parsedKeptMs) {
+            entry.parsed.reset();
             hasLetGo_ = true;
         }
     }
@@ -268,8 +271,8 @@ RasterCache::Pixels RasterCache::get(
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
     noteDrawn(entry, best);
-    if (entry.read)
-        entry.readUsedMs = nowMs_;
+    if (entry.parsed)
+        entry.parsedUsedMs = nowMs_;
     const Size size = sizeForNow(entry, *drawable, best);
     if (Raster* raster = made(entry, drawable, size, isFaint, Urgency::now)) {
         const bool isSharp = sizeOf(raster->plain.get()) == best;
@@ -281,7 +284,7 @@ RasterCache::Pixels RasterCache::get(
 void RasterCache::awaitNeeded()
 {
     if (!waitUntil_)
-        waitUntil_ = std::chrono::steady_clock::now() + longestWait;
+        waitUntil_ = std::min(std::chrono::steady_clock::now() + longestWait, paintBegan_ + longestWaitingPaint);
     takeIn(orders_.awaitNeeded(*waitUntil_));
 }
 
@@ -437,30 +440,14 @@ RasterCache::Raster* RasterCache::made(
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get()))
         return madeOfSlices(entry, *sliced, drawable, size, urgency);
     switch (makerOf(*drawable, size, isFaint)) {
-    case Maker::laterFrame:
-        return nullptr;
+    case Maker::thisThread:
+        return &paintedHere(entry, *drawable, size);
     case Maker::pictureThreads:
-        orders_.place(drawable, size, urgency, inkPainter(*drawable, size));
+        return ordered(entry, drawable, size, urgency, inkPainter(*drawable, size));
+    case Maker::laterFrame:
         break;
-    case Maker::thisThread: {
-        // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a
-        // pixel blank at its far edges: glyphs are rendered and kept once for each scale at which they are
-        // drawn, and the scale that rounds a text's box to whole pixels is a different one for nearly every
-        // text.
-        const Rect ink = drawable->inkBounds();
-        const bool isNaturalText = dynamic_cast<const TextLayout*>(drawable.get())
-            && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
-        const auto start = std::chrono::steady_clock::now();
-        SurfacePtr surface
-            = paintInk(*drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
-        timeLeft_ -= std::chrono::steady_clock::now() - start;
-        return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
     }
-    }
-    if (wait_ != PictureWait::always)
-        return nullptr;
-    settle();
-    return exactly(entry, size);
+    return nullptr;
 }
 
 RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture& sliced,
@@ -472,9 +459,29 @@ RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture
     cairo_surface_t* sourcePixels = pixels(*source, {});
     if (area(size) < largeArea)
         return &entry.rasters.emplace_back(Raster{paintSlices(sliced, sourcePixels, size), nullptr, {}, frame_});
-    orders_.place(drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
+    return ordered(entry, drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
         return paintSlices(sliced, source.get(), size);
     });
+}
+
+RasterCache::Raster& RasterCache::paintedHere(Entry& entry, const Drawable& drawable, Size size)
+{
+    // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
+    // blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
+    // scale that rounds a text's box to whole pixels is a different one for nearly every text.
+    const Rect ink = drawable.inkBounds();
+    const bool isNaturalText = dynamic_cast<const TextLayout*>(&drawable)
+        && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+    const auto start = std::chrono::steady_clock::now();
+    SurfacePtr surface = paintInk(drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
+    timeLeft_ -= std::chrono::steady_clock::now() - start;
+    return entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+}
+
+RasterCache::Raster* RasterCache::ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
+    Urgency urgency, std::function<SurfacePtr()> paint)
+{
+    orders_.place(drawable, size, urgency, std::move(paint));
     if (wait_ != PictureWait::always)
         return nullptr;
     settle();
@@ -501,9 +508,9 @@ void RasterCache::takeIn(std::vector<RasterOrders::Delivery> delivered)
         Entry& entry = entryOf(delivery.drawable);
         if (!exactly(entry, delivery.size))
             entry.rasters.push_back(Raster{std::move(delivery.surface), nullptr, {}, frame_});
-        if (delivery.read) {
-            entry.read = std::move(delivery.read);
-            entry.readUsedMs = nowMs_;
+        if (delivery.parsed) {
+            entry.parsed = std::move(delivery.parsed);
+            entry.parsedUsedMs = nowMs_;
         }
     }
 }

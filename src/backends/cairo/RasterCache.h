@@ -26,7 +26,7 @@ public:
     void beginFrame(double pixelsPerPoint);
     /// Frees the rasters of drawables that are gone, then, while over the budget, the large and long unused.
     void trim();
-    /// The host is about to sleep: lets go of what was read for pictures that have not been drawn for a while,
+    /// The host is about to sleep: lets go of the parsed files of pictures that have not been drawn for a while,
     /// and now and then has the allocator give back its free pages. `nowMs` is the host's clock.
     void rest(double nowMs);
 
@@ -81,9 +81,9 @@ private:
         std::uint64_t drawnOn = 0;
         std::uint64_t resizedOn = 0;
         std::uint64_t appearedOn = 0;
-        /// What the drawable read to be painted, kept while its rasters are in use, and when they last were.
-        std::shared_ptr<const void> read;
-        double readUsedMs = 0;
+        /// The parsed file of a large picture, kept while its rasters are in use, and when they last were.
+        std::shared_ptr<const void> parsed;
+        double parsedUsedMs = 0;
     };
     /// Where a raster is made.
     enum class Maker { thisThread, pictureThreads, laterFrame };
@@ -110,6 +110,10 @@ private:
         Urgency urgency);
     Raster* madeOfSlices(Entry& entry, const SlicedPicture& sliced,
         const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency);
+    Raster& paintedHere(Entry& entry, const Drawable& drawable, Size size);
+    /// Orders it from the pictures' threads; when frames always wait, waits for it.
+    Raster* ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency,
+        std::function<SurfacePtr()> paint);
     /// What to show of a raster that is not there yet.
     Pixels standIn(Entry& entry, Size size, const ColourTransform& tint, bool isOnItsWay);
     void takeIn(std::vector<RasterOrders::Delivery> delivered);
@@ -124,7 +128,9 @@ private:
     bool hasLetGo_ = false;
     /// How much more of this frame may go on rasterising.
     std::chrono::steady_clock::duration timeLeft_{};
-    /// Until when this frame waits for what it needs, from the first time that it does.
+    /// When this frame's paint began, and until when it waits for what it needs, from the first time that it
+    /// does.
+    std::chrono::steady_clock::time_point paintBegan_;
     std::optional<std::chrono::steady_clock::time_point> waitUntil_;
     /// Last, so that no thread is still at work when the rest goes.
     RasterOrders orders_;

@@ -32,7 +32,7 @@ void RasterOrders::place(const std::shared_ptr<const Drawable>& drawable, Size s
             try {
                 // Read first, so that the paint uses what is kept.
                 const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
-                made.delivery.read = art ? art->keepRead() : nullptr;
+                made.delivery.parsed = art ? art->keepParsed() : nullptr;
                 made.delivery.surface = paint();
             } catch (...) {
                 made.error = std::current_exception();

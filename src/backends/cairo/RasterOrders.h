@@ -16,8 +16,8 @@ public:
         std::shared_ptr<const Drawable> drawable;
         Size size;
         SurfacePtr surface;
-        /// What the drawable read to be painted, for the cache to keep while its rasters are in use.
-        std::shared_ptr<const void> read;
+        /// The parsed file of a large picture, for the cache to keep while its rasters are in use.
+        std::shared_ptr<const void> parsed;
     };
 
     RasterOrders() = default;
