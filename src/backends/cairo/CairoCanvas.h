@@ -22,23 +22,30 @@ struct Shortfalls {
 
 /// Holds back a frame that shows less than its scene, so that the frame before stays on the screen, for a frame
 /// or two at most: what it lacks has mostly come by the next. The game goes on meanwhile, as it does when a
-/// frame is slow.
+/// frame is slow. A new or resized canvas has no frame before it to leave on the screen, and may hold back its
+/// first frames for longer, as all its pictures are made at once.
 class FrameHold {
 public:
     /// Whether to show the frame just painted. What a frame held back painted is shown with the next.
     bool shows(const Shortfalls& shortfalls)
     {
-        if (shortfalls.isWhole() || held_ == mostHeld) {
+        if (shortfalls.isWhole() || held_ == (hasShown_ ? mostHeld : mostHeldFirst)) {
             held_ = 0;
+            hasShown_ = true;
             return true;
         }
         ++held_;
         return false;
     }
+    /// The canvas starts afresh.
+    void restart() { hasShown_ = false; }
 
 private:
     static constexpr int mostHeld = 2;
+    /// Two seconds.
+    static constexpr int mostHeldFirst = 64;
     int held_ = 0;
+    bool hasShown_ = false;
 };
 
 /// A canvas in memory, painted by Cairo at the end of each frame.

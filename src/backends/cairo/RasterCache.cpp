@@ -46,8 +46,11 @@ constexpr std::chrono::milliseconds timePerFrame{4};
 /// all there by then is held back.
 constexpr std::chrono::milliseconds longestWait{12};
 constexpr std::chrono::milliseconds longestWaitingPaint{18};
-/// A canvas's first frame at a scale has nothing to show meanwhile, so it waits for all that it shows.
-constexpr std::chrono::seconds longestFirstWait{2};
+/// A figure or a nine-slice that a window's frame needs now, up to this many pixels, is quicker to fill or copy
+/// here, in well under a millisecond, than to wait for behind pictures; so it is, while the frame has spent no
+/// more than this beyond its time.
+constexpr double quickerHereArea = 1024 * 1024;
+constexpr std::chrono::milliseconds extraTimeForNeeded{8};
 /// A drawable that has stopped growing or shrinking may be stretched for this many frames more, while its
 /// sharp raster is made.
 constexpr std::uint64_t resizeGraceFrames = 2;
@@ -197,7 +200,6 @@ void RasterCache::beginFrame(double pixelsPerPoint)
         entries_.clear();
         orders_.withdrawAll();
         timeLeft_ = std::chrono::hours(1);
-        waitUntil_ = paintBegan_ + longestFirstWait;
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
@@ -274,6 +276,11 @@ RasterCache::Pixels RasterCache::get(
     if (entry.parsed)
         entry.parsedUsedMs = nowMs_;
     const Size size = sizeForNow(entry, *drawable, best);
+    // A nine-slice's source is in use while its slices are, and is kept as they are for the next size.
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        if (Raster* source = exactly(entryOf(sliced->picture), naturalSize(*sliced->picture)))
+            source->usedOn = frame_;
+    }
     if (Raster* raster = made(entry, drawable, size, isFaint, Urgency::now)) {
         const bool isSharp = sizeOf(raster->plain.get()) == best;
         return {pixels(*raster, tint), isSharp ? Shown::sharp : isResizing(entry) ? Shown::resizing : Shown::stale};
@@ -399,12 +406,19 @@ RasterCache::Maker RasterCache::makerOf(const Drawable& drawable, Size size, boo
     // in a later frame.
     const bool isTimeSpent = wait_ != PictureWait::always && timeLeft_.count() <= 0;
     const bool isFigure = dynamic_cast<const Figure*>(&drawable) != nullptr;
+    if (isFigure && isQuickerHere(size))
+        return Maker::thisThread;
     if (isMadeElsewhere(drawable, size) || (isTimeSpent && isFigure))
         return Maker::pictureThreads;
     const bool isText = dynamic_cast<const TextLayout*>(&drawable) != nullptr;
     if (isTimeSpent && (dynamic_cast<const Picture*>(&drawable) || (isFaint && isText)))
         return Maker::laterFrame;
     return Maker::thisThread;
+}
+
+bool RasterCache::isQuickerHere(Size size) const
+{
+    return wait_ == PictureWait::briefly && area(size) < quickerHereArea && timeLeft_ > -extraTimeForNeeded;
 }
 
 bool RasterCache::isOnOrder(const Drawable& drawable, Size size) const
@@ -457,8 +471,12 @@ RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture
     if (!source)
         return nullptr;
     cairo_surface_t* sourcePixels = pixels(*source, {});
-    if (area(size) < largeArea)
-        return &entry.rasters.emplace_back(Raster{paintSlices(sliced, sourcePixels, size), nullptr, {}, frame_});
+    if (area(size) < largeArea || isQuickerHere(size)) {
+        const auto start = std::chrono::steady_clock::now();
+        SurfacePtr surface = paintSlices(sliced, sourcePixels, size);
+        timeLeft_ -= std::chrono::steady_clock::now() - start;
+        return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+    }
     return ordered(entry, drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
         return paintSlices(sliced, source.get(), size);
     });

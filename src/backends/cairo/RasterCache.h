@@ -100,6 +100,8 @@ private:
     /// Whether it grows or shrinks, or stopped doing so a frame or two ago, and so may be stretched meanwhile.
     bool isResizing(const Entry& entry) const;
     Maker makerOf(const Drawable& drawable, Size size, bool isFaint) const;
+    /// Whether a figure or a nine-slice that this frame needs is made here rather than waited for.
+    bool isQuickerHere(Size size) const;
     /// Whether its raster of that size, or the source that it is sliced from, is being made.
     bool isOnOrder(const Drawable& drawable, Size size) const;
     static Raster* nearest(Entry& entry, Size size);

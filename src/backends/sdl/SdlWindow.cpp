@@ -95,8 +95,10 @@ bool SdlWindow::present()
     SDL_Surface* target = SDL_GetWindowSurface(window_.get());
     if (!target)
         fail("cannot draw in the window");
-    if (const Size size = sizeFrom(target->w, target->h); size != canvas_.size())
+    if (const Size size = sizeFrom(target->w, target->h); size != canvas_.size()) {
         canvas_.resize(size);
+        hold_.restart();
+    }
 
     const std::vector<Rect> painted = renderer_.paint(canvas_);
     if (painted.empty() && held_.empty())
