@@ -336,7 +336,8 @@ TEST(WindowFrames, ShowWhatComesIntoViewWholeAndSharpInItsFirstFrame)
             }},
         {"a card sliced from a picture",
             [](Rig& rig, Display&) {
-                auto& card = rig.stage.top().add<NineSlice>(rig.stage, rig.library.picture("Checks"), checksGrid);
+                auto& card
+                    = rig.stage.top().add<NineSlice>(rig.stage, rig.library.picture("Checks"), checksGrid);
                 card.setSize({400, 500});
                 card.moveTo({100, 100});
                 return Point{100 + red.x, 100 + 250};

@@ -65,9 +65,9 @@ void CairoCanvas::resize(Size pixels)
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     cairo_.reset(cairo_create(surface_.get()));
     if (threads_ == PaintThreads::two) {
-        lowerBandSurface_.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_.get()),
-            CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-            cairo_image_surface_get_stride(surface_.get())));
+        lowerBandSurface_.reset(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface_.get()), CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height), cairo_image_surface_get_stride(surface_.get())));
         lowerBand_.reset(cairo_create(lowerBandSurface_.get()));
     }
     clips_ = {Rect{0, 0, pixels.width, pixels.height}};

@@ -91,8 +91,8 @@ public:
     /// Gives a copying step, added without it, its raster.
     void supply(std::size_t place, cairo_surface_t* raster);
 
-    /// Paints the steps on `cairo` and forgets them. `lowerBand`, when given, draws on a surface of its own over
-    /// the same pixels, and takes the lower band on `thread` where that is worth a hand-over.
+    /// Paints the steps on `cairo` and forgets them. `lowerBand`, when given, draws on a surface of its own
+    /// over the same pixels, and takes the lower band on `thread` where that is worth a hand-over.
     void paint(cairo_t* cairo, cairo_t* lowerBand, RasterWorkers<bool>& thread);
 
 private:

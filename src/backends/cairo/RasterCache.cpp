@@ -32,8 +32,8 @@ constexpr double longestSide = 16384;
 /// size mostly comes soon after the last, as something grows or a second screen shows it.
 constexpr double parsedKeptMs = 2000;
 /// Giving the allocator's free pages back holds up every other thread's allocations meanwhile, so it is done
-/// seldom.
-constexpr double pagesGivenBackEveryMs = 10000;
+/// seldom, by the steady clock: a headless host rests between frames that follow one another at once.
+constexpr std::chrono::seconds pagesGivenBackEvery{10};
 
 /// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
 constexpr double largeArea = 256 * 256;
@@ -49,11 +49,13 @@ constexpr std::chrono::milliseconds longestWaitingPaint{18};
 /// A figure or a nine-slice that a window's frame needs now, up to this many pixels, is quicker to fill or copy
 /// here, in well under a millisecond, than to wait for behind pictures; so it is, while the frame has spent no
 /// more than this beyond its time.
-constexpr double quickerHereArea = 1024 * 1024;
-constexpr std::chrono::milliseconds extraTimeForNeeded{8};
+constexpr double quickerHereArea = 512 * 512;
+constexpr std::chrono::milliseconds extraTimeForNeeded{4};
 /// A drawable that has stopped growing or shrinking may be stretched for this many frames more, while its
-/// sharp raster is made.
+/// sharp raster is made. One that grows slowly changes its size in whole pixels only every few frames: changes
+/// this close together are one motion, and it may be stretched for as long after the last.
 constexpr std::uint64_t resizeGraceFrames = 2;
+constexpr std::uint64_t slowResizeFrames = 4;
 
 double area(Size size)
 {
@@ -195,7 +197,8 @@ void RasterCache::beginFrame(double pixelsPerPoint)
     timeLeft_ = timePerFrame;
     paintBegan_ = std::chrono::steady_clock::now();
     waitUntil_.reset();
-    if (pixelsPerPoint != pixelsPerPoint_) {
+    isFresh_ = pixelsPerPoint != pixelsPerPoint_;
+    if (isFresh_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
         orders_.withdrawAll();
@@ -223,9 +226,10 @@ void RasterCache::rest(double nowMs)
     }
     // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
     // asked.
-    if (hasLetGo_ && nowMs - pagesGivenBackMs_ >= pagesGivenBackEveryMs && orders_.giveBackFreePages()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (hasLetGo_ && now - pagesGivenBackAt_ >= pagesGivenBackEvery && orders_.giveBackFreePages()) {
         hasLetGo_ = false;
-        pagesGivenBackMs_ = nowMs;
+        pagesGivenBackAt_ = now;
     }
 }
 
@@ -282,16 +286,20 @@ RasterCache::Pixels RasterCache::get(
             source->usedOn = frame_;
     }
     if (Raster* raster = made(entry, drawable, size, isFaint, Urgency::now)) {
-        const bool isSharp = sizeOf(raster->plain.get()) == best;
-        return {pixels(*raster, tint), isSharp ? Shown::sharp : isResizing(entry) ? Shown::resizing : Shown::stale};
+        if (sizeOf(raster->plain.get()) == best)
+            return {pixels(*raster, tint), Shown::sharp};
+        return {pixels(*raster, tint), isResizing(entry) ? Shown::resizing : Shown::stale};
     }
     return standIn(entry, size, tint, isOnOrder(*drawable, size));
 }
 
 void RasterCache::awaitNeeded()
 {
+    if (isFresh_)
+        waitUntil_ = paintBegan_;
     if (!waitUntil_)
-        waitUntil_ = std::min(std::chrono::steady_clock::now() + longestWait, paintBegan_ + longestWaitingPaint);
+        waitUntil_
+            = std::min(std::chrono::steady_clock::now() + longestWait, paintBegan_ + longestWaitingPaint);
     takeIn(orders_.awaitNeeded(*waitUntil_));
 }
 
@@ -387,17 +395,23 @@ void RasterCache::noteDrawn(Entry& entry, Size best)
     // Of several places in one frame the first tells.
     if (entry.drawnOn == frame_)
         return;
-    if (entry.drawnOn + 1 < frame_)
+    if (entry.drawnOn + 1 < frame_) {
         entry.appearedOn = frame_;
-    else if (best != entry.drawnAt)
+    } else if (best != entry.drawnAt) {
+        entry.resizedBefore = entry.resizedOn;
         entry.resizedOn = frame_;
+    }
     entry.drawnAt = best;
     entry.drawnOn = frame_;
 }
 
 bool RasterCache::isResizing(const Entry& entry) const
 {
-    return entry.resizedOn > entry.appearedOn && frame_ - entry.resizedOn <= resizeGraceFrames;
+    if (entry.resizedOn <= entry.appearedOn)
+        return false;
+    const bool isSlowMotion
+        = entry.resizedBefore > entry.appearedOn && entry.resizedOn - entry.resizedBefore <= slowResizeFrames;
+    return frame_ - entry.resizedOn <= (isSlowMotion ? slowResizeFrames : resizeGraceFrames);
 }
 
 RasterCache::Maker RasterCache::makerOf(const Drawable& drawable, Size size, bool isFaint) const
@@ -418,7 +432,9 @@ RasterCache::Maker RasterCache::makerOf(const Drawable& drawable, Size size, boo
 
 bool RasterCache::isQuickerHere(Size size) const
 {
-    return wait_ == PictureWait::briefly && area(size) < quickerHereArea && timeLeft_ > -extraTimeForNeeded;
+    // A canvas's first frame makes its texts at once and waits for nothing: it is held back until it is whole.
+    return wait_ == PictureWait::briefly && !isFresh_ && area(size) < quickerHereArea
+        && timeLeft_ > -extraTimeForNeeded;
 }
 
 bool RasterCache::isOnOrder(const Drawable& drawable, Size size) const
@@ -467,7 +483,8 @@ RasterCache::Raster* RasterCache::made(
 RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture& sliced,
     const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency)
 {
-    Raster* source = made(entryOf(sliced.picture), sliced.picture, naturalSize(*sliced.picture), false, urgency);
+    Raster* source
+        = made(entryOf(sliced.picture), sliced.picture, naturalSize(*sliced.picture), false, urgency);
     if (!source)
         return nullptr;
     cairo_surface_t* sourcePixels = pixels(*source, {});
@@ -491,13 +508,14 @@ RasterCache::Raster& RasterCache::paintedHere(Entry& entry, const Drawable& draw
     const bool isNaturalText = dynamic_cast<const TextLayout*>(&drawable)
         && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
     const auto start = std::chrono::steady_clock::now();
-    SurfacePtr surface = paintInk(drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
+    SurfacePtr surface
+        = paintInk(drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
     return entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
 
-RasterCache::Raster* RasterCache::ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
-    Urgency urgency, std::function<SurfacePtr()> paint)
+RasterCache::Raster* RasterCache::ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable,
+    Size size, Urgency urgency, std::function<SurfacePtr()> paint)
 {
     orders_.place(drawable, size, urgency, std::move(paint));
     if (wait_ != PictureWait::always)

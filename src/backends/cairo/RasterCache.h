@@ -9,9 +9,9 @@
 
 namespace lumo {
 
-/// Whether a frame waits for the pictures that are being made for it: `always`, which makes every paint the same
-/// from run to run; `briefly`, as a window does, for those that it shows for the first time, and only for a
-/// while; or `never`, showing them in a later frame.
+/// Whether a frame waits for the pictures that are being made for it: `always`, which makes every paint the
+/// same from run to run; `briefly`, as a window does, for those that it shows for the first time, and only for
+/// a while; or `never`, showing them in a later frame.
 enum class PictureWait { always, briefly, never };
 
 /// Keeps drawables as pixels, within a memory budget, so that drawing one is a copy.
@@ -26,8 +26,8 @@ public:
     void beginFrame(double pixelsPerPoint);
     /// Frees the rasters of drawables that are gone, then, while over the budget, the large and long unused.
     void trim();
-    /// The host is about to sleep: lets go of the parsed files of pictures that have not been drawn for a while,
-    /// and now and then has the allocator give back its free pages. `nowMs` is the host's clock.
+    /// The host is about to sleep: lets go of the parsed files of pictures that have not been drawn for a
+    /// while, and now and then has the allocator give back its free pages. `nowMs` is the host's clock.
     void rest(double nowMs);
 
     /// How a drawable can be shown in this frame.
@@ -75,11 +75,12 @@ private:
         /// The last size that had to be stretched, and the frame that first asked for it.
         Size stretchedTo;
         std::uint64_t stretchedOn = 0;
-        /// The size that it was last drawn at, in which frame; when that size last changed; and the frame in
-        /// which it came into view.
+        /// The size that it was last drawn at, in which frame; when that size last changed, and the time
+        /// before; and the frame in which it came into view.
         Size drawnAt;
         std::uint64_t drawnOn = 0;
         std::uint64_t resizedOn = 0;
+        std::uint64_t resizedBefore = 0;
         std::uint64_t appearedOn = 0;
         /// The parsed file of a large picture, kept while its rasters are in use, and when they last were.
         std::shared_ptr<const void> parsed;
@@ -106,8 +107,8 @@ private:
     bool isOnOrder(const Drawable& drawable, Size size) const;
     static Raster* nearest(Entry& entry, Size size);
     static Raster* exactly(Entry& entry, Size size);
-    /// The raster of exactly that size: found, made now, or ordered from the pictures' threads, which when frames
-    /// always wait is waited for. Null while it is on its way or put off.
+    /// The raster of exactly that size: found, made now, or ordered from the pictures' threads, which when
+    /// frames always wait is waited for. Null while it is on its way or put off.
     Raster* made(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint,
         Urgency urgency);
     Raster* madeOfSlices(Entry& entry, const SlicedPicture& sliced,
@@ -126,7 +127,7 @@ private:
     double pixelsPerPoint_ = 0;
     /// The host's clock, as it last rested, and when the allocator last gave back its pages.
     double nowMs_ = 0;
-    double pagesGivenBackMs_ = 0;
+    std::chrono::steady_clock::time_point pagesGivenBackAt_;
     bool hasLetGo_ = false;
     /// How much more of this frame may go on rasterising.
     std::chrono::steady_clock::duration timeLeft_{};
@@ -134,6 +135,8 @@ private:
     /// does.
     std::chrono::steady_clock::time_point paintBegan_;
     std::optional<std::chrono::steady_clock::time_point> waitUntil_;
+    /// Whether this is the first frame at the display's scale.
+    bool isFresh_ = false;
     /// Last, so that no thread is still at work when the rest goes.
     RasterOrders orders_;
 };

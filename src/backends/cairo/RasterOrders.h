@@ -7,9 +7,9 @@
 
 namespace lumo {
 
-/// The rasters ordered from the pictures' threads: at most one order for each drawable and size, hastened when a
-/// frame comes to need it, withdrawn when the drawable is gone or the display's scale changes, and handed over
-/// once made.
+/// The rasters ordered from the pictures' threads: at most one order for each drawable and size, hastened when
+/// a frame comes to need it, withdrawn when the drawable is gone or the display's scale changes, and handed
+/// over once made.
 class RasterOrders {
 public:
     struct Delivery {

@@ -121,7 +121,8 @@ public:
     {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] {
-            return running_ == 0 && std::ranges::all_of(queues_, [](const auto& queue) { return queue.empty(); });
+            return running_ == 0
+                && std::ranges::all_of(queues_, [](const auto& queue) { return queue.empty(); });
         });
         return std::exchange(done_, {});
     }
@@ -155,9 +156,8 @@ private:
     void work(const std::stop_token& stop)
     {
         std::unique_lock lock(mutex_);
-        const auto hasWork = [this] {
-            return std::ranges::any_of(queues_, [](const auto& queue) { return !queue.empty(); });
-        };
+        const auto hasWork
+            = [this] { return std::ranges::any_of(queues_, [](const auto& queue) { return !queue.empty(); }); };
         // The wait gives true for a job in the queue even once a stop is asked for.
         while (wake_.wait(lock, stop, hasWork) && !stop.stop_requested()) {
             const TicketPtr ticket = next();

@@ -22,7 +22,7 @@ HeadlessHost::HeadlessHost()
 
 HeadlessHost::HeadlessHost(const Setup& setup)
     : Rig({setup.assets, factsOf(setup.device, setup.screen).screen, setup.startMs, setup.pictures,
-          setup.presentsEveryFrame})
+        setup.presentsEveryFrame})
     , scratch_(setup.dataDir.empty() ? std::make_unique<TemporaryDirectory>() : nullptr)
     , dataDir(scratch_ ? scratch_->path() : setup.dataDir)
     , lock_(dataDir)

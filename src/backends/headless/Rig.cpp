@@ -7,8 +7,8 @@
 #include "platform/display/TextField.h"
 
 #include <cstring>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 namespace lumo {
 namespace {
