@@ -295,7 +295,8 @@ RasterCache::Pixels RasterCache::get(
 
 void RasterCache::awaitNeeded()
 {
-    if (isFresh_)
+    // A frame that would wait in vain is held back at once instead.
+    if (isFresh_ || !orders_.isWorthWaitingFor())
         waitUntil_ = paintBegan_;
     if (!waitUntil_)
         waitUntil_
@@ -392,17 +393,23 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
 
 void RasterCache::noteDrawn(Entry& entry, Size best)
 {
-    // Of several places in one frame the first tells.
-    if (entry.drawnOn == frame_)
-        return;
-    if (entry.drawnOn + 1 < frame_) {
-        entry.appearedOn = frame_;
-    } else if (best != entry.drawnAt) {
+    if (entry.drawnOn != frame_) {
+        entry.drawnBefore = entry.drawnOn + 1 == frame_ ? std::move(entry.drawnNow) : std::vector<Size>{};
+        entry.drawnNow.clear();
+        entry.drawnOn = frame_;
+        if (entry.drawnBefore.empty())
+            entry.appearedOn = frame_;
+    }
+    // A size new since the frame before grows from one that is not drawn again, at least not yet; where all
+    // are, it is another place that shows the drawable for the first time.
+    const auto isDrawnNow
+        = [&entry](Size size) { return std::ranges::find(entry.drawnNow, size) != entry.drawnNow.end(); };
+    const bool isNewSize = std::ranges::find(entry.drawnBefore, best) == entry.drawnBefore.end();
+    if (isNewSize && !std::ranges::all_of(entry.drawnBefore, isDrawnNow) && entry.resizedOn != frame_) {
         entry.resizedBefore = entry.resizedOn;
         entry.resizedOn = frame_;
     }
-    entry.drawnAt = best;
-    entry.drawnOn = frame_;
+    entry.drawnNow.push_back(best);
 }
 
 bool RasterCache::isResizing(const Entry& entry) const

@@ -75,9 +75,11 @@ private:
         /// The last size that had to be stretched, and the frame that first asked for it.
         Size stretchedTo;
         std::uint64_t stretchedOn = 0;
-        /// The size that it was last drawn at, in which frame; when that size last changed, and the time
-        /// before; and the frame in which it came into view.
-        Size drawnAt;
+        /// The sizes that it was drawn at in the last frame that drew it, and in the one before if that was the
+        /// frame before; when a size last changed, and the time before; and the frame in which it came into
+        /// view.
+        std::vector<Size> drawnNow;
+        std::vector<Size> drawnBefore;
         std::uint64_t drawnOn = 0;
         std::uint64_t resizedOn = 0;
         std::uint64_t resizedBefore = 0;

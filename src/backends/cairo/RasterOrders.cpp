@@ -83,6 +83,16 @@ std::vector<RasterOrders::Delivery> RasterOrders::awaitNeeded(std::chrono::stead
     return takeDelivered();
 }
 
+bool RasterOrders::isWorthWaitingFor()
+{
+    std::vector<RasterWorkers<Made>::TicketPtr> needed;
+    for (const auto& [key, order] : orders_) {
+        if (order.urgency == Urgency::now)
+            needed.push_back(order.ticket);
+    }
+    return workers_.countWaiting(needed) <= pictureThreads;
+}
+
 std::vector<RasterOrders::Delivery> RasterOrders::awaitAll()
 {
     return takeIn(workers_.takeAll());

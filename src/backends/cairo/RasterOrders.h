@@ -39,6 +39,9 @@ public:
     std::vector<Delivery> takeDelivered();
     /// Waits until every order placed as needed now has come in, or the deadline has passed.
     std::vector<Delivery> awaitNeeded(std::chrono::steady_clock::time_point deadline);
+    /// False when more of the orders needed now wait their turn than there are threads: a frame would mostly
+    /// wait for them in vain.
+    bool isWorthWaitingFor();
     /// Waits until every order has come in.
     std::vector<Delivery> awaitAll();
 

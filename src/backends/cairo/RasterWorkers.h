@@ -127,6 +127,14 @@ public:
         return std::exchange(done_, {});
     }
 
+    /// How many of these jobs have not begun.
+    int countWaiting(const std::vector<TicketPtr>& tickets)
+    {
+        const std::scoped_lock lock(mutex_);
+        return static_cast<int>(std::ranges::count_if(
+            tickets, [](const TicketPtr& ticket) { return !ticket->isBegun && !ticket->isFinished; }));
+    }
+
     /// Waits until each of these jobs is finished or withdrawn, or the deadline has passed; false in the latter
     /// case.
     bool waitFor(const std::vector<TicketPtr>& tickets, std::chrono::steady_clock::time_point deadline)
