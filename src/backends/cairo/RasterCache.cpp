@@ -394,7 +394,10 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
 void RasterCache::noteDrawn(Entry& entry, Size best)
 {
     if (entry.drawnOn != frame_) {
-        entry.drawnBefore = entry.drawnOn + 1 == frame_ ? std::move(entry.drawnNow) : std::vector<Size>{};
+        // Swapped, not moved, so that neither gives up what it has allocated.
+        std::swap(entry.drawnBefore, entry.drawnNow);
+        if (entry.drawnOn + 1 != frame_)
+            entry.drawnBefore.clear();
         entry.drawnNow.clear();
         entry.drawnOn = frame_;
         if (entry.drawnBefore.empty())
