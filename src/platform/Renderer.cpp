@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace lumo {
 namespace {
@@ -70,7 +71,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     }
     for (const Rect& region : regions)
         paintRegion(canvas, region, shown);
-    canvas.endFrame();
+    std::ranges::copy(canvas.endFrame(), std::back_inserter(owed_));
     return isFresh ? std::vector{whole} : regions;
 }
 

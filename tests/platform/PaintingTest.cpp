@@ -97,7 +97,7 @@ struct DrawCounting final : Canvas {
 
     Size size() const override { return cairo.size(); }
     void beginFrame(double pixelsPerPoint) override { cairo.beginFrame(pixelsPerPoint); }
-    void endFrame() override { cairo.endFrame(); }
+    std::vector<Rect> endFrame() override { return cairo.endFrame(); }
     void pushClip(const Rect& pixels) override { cairo.pushClip(pixels); }
     void pushClip(std::span<const Placed<Figure>> outlines) override { cairo.pushClip(outlines); }
     void popClip() override { cairo.popClip(); }
@@ -312,6 +312,49 @@ TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
         display.frames(1);
         EXPECT_EQ(display.renderer.isComplete(), isForeseen) << isForeseen;
         picture.removeFromParent();
+    }
+}
+
+TEST(WindowFrames, ShowWhatComesIntoViewWholeAndSharpInItsFirstFrame)
+{
+    static constexpr Point red{1, 14};
+    // Each puts something new on the screen, as a screen that opens does, and gives where it shows red.
+    const std::vector<std::pair<const char*, std::function<Point(Rig&, Display&)>>> cases{
+        {"a picture",
+            [](Rig& rig, Display&) {
+                rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Checks")).moveTo({100, 100});
+                return Point{100 + red.x, 100 + red.y};
+            }},
+        {"a picture that another screen showed at another size",
+            [](Rig& rig, Display& display) {
+                Node& before = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Checks"));
+                display.comeToRest();
+                before.removeFromParent();
+                Node& after = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Checks"));
+                after.setScale(1.2);
+                return Point{red.x * 1.2, red.y * 1.2};
+            }},
+        {"a card sliced from a picture",
+            [](Rig& rig, Display&) {
+                auto& card
+                    = rig.stage.top().add<NineSlice>(rig.stage, rig.library.picture("Checks"), checksGrid);
+                card.setSize({400, 500});
+                card.moveTo({100, 100});
+                return Point{100 + red.x, 100 + 250};
+            }},
+    };
+    for (const auto& [name, showSomething] : cases) {
+        Rig rig(withStageFixtures());
+        // The screen before, already on the canvas: what is new is painted over it.
+        rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 640, 960}, Colour::rgb(0x00FF00));
+        Display display(rig, {640, 960}, PictureWait::briefly);
+        display.comeToRest();
+        const Point where = showSomething(rig, display);
+        display.frames(1);
+        const Shortfalls& shortfalls = display.canvas.shortfalls();
+        EXPECT_TRUE(shortfalls.isWhole()) << name << ": " << testing::PrintToString(shortfalls.what);
+        EXPECT_EQ(display.pixelAt(where), 0xFF0000u) << name;
+        EXPECT_TRUE(display.renderer.isComplete()) << name;
     }
 }
 

@@ -1,7 +1,9 @@
+#include "backends/host/RunProgram.h"
 #include "players/Playthrough.h"
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -50,9 +52,11 @@ double residentMegabytes()
 /// Every frame of a playthrough to all 36 endings: the tap before it, if any, its tick and its paint.
 void playthrough(benchmark::State& state, DeviceProfile device)
 {
+    // As the programs do.
+    setUpAllocator();
     for ([[maybe_unused]] auto _ : state) {
-        // As in the window, no frame waits for its pictures.
-        Harness game({.device = device, .screen = {1080, 2340}, .pictures = PictureWait::never});
+        // As in the window, a frame waits only briefly for the pictures that it shows first.
+        Harness game({.device = device, .screen = {1080, 2340}, .pictures = PictureWait::briefly});
         // Before its first frame the window reads every clip, and draws its icon, which starts the SVG library.
         game.library.preload();
         game.library.picture("AppIcon")->encodePng();
@@ -70,7 +74,7 @@ void playthrough(benchmark::State& state, DeviceProfile device)
         probes.push_back(game.beforeFrame.connect([&] { start = Stopwatch::now(); }, 1));
         probes.push_back(game.stage.enterFrame.connect(
             [&] {
-                game.paint();
+                game.present();
                 Stopwatch::Reading taken = Stopwatch::now() - start;
                 taken += std::exchange(tapTime, {});
                 frameMs.push_back(taken.wallMs);
@@ -92,6 +96,10 @@ void playthrough(benchmark::State& state, DeviceProfile device)
             = static_cast<double>(frameMs.end() - std::ranges::upper_bound(frameMs, frameBudgetMs));
         state.counters["worst_cpu_ms"] = std::ranges::max(frameCpuMs);
         state.counters["resident_MB"] = residentMegabytes();
+        state.counters["frames_incomplete"] = game.presented().incomplete;
+        state.counters["frames_held_back"] = game.presented().heldBack;
+        for (const std::string& line : game.presented().lately)
+            std::cerr << line << '\n';
     }
 }
 BENCHMARK_CAPTURE(playthrough, 640x960, DeviceProfile::desktop)->Iterations(1)->Unit(benchmark::kSecond);

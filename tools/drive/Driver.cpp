@@ -139,6 +139,16 @@ void events(Call& call)
         events.push_back({{"kind", kind}, {"what", what}});
 }
 
+void presented(Call& call)
+{
+    call.line.end();
+    const Rig::Presented& presented = call.game.presented();
+    call.answer["frames"] = presented.frames;
+    call.answer["frames_incomplete"] = presented.incomplete;
+    call.answer["frames_held_back"] = presented.heldBack;
+    call.answer["lately"] = presented.lately;
+}
+
 void shot(Call& call)
 {
     call.game.shot(call.line.rest("FILE"));
@@ -160,6 +170,7 @@ const std::map<std::string_view, void (*)(Call&)> commands{
     {"save", save},
     {"poke", poke},
     {"events", events},
+    {"presented", presented},
     {"shot", shot},
 };
 

@@ -15,6 +15,10 @@ int run(const Options& options)
         .dataDir = options.dataDir,
         .assets = options.assets,
         .edition = options.edition};
+    if (options.present) {
+        setup.pictures = PictureWait::briefly;
+        setup.presentsEveryFrame = true;
+    }
     setup.seed = options.seed.value_or(setup.seed);
     setup.startMs = options.startMs.value_or(setup.startMs);
 

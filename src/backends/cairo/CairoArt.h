@@ -29,9 +29,9 @@ public:
     virtual void paint(cairo_t* cairo) const = 0;
     /// True when painting it touches nothing that another thread may be using, as text shaping is.
     virtual bool paintsOnAnyThread() const { return false; }
-    /// What it has read in order to be painted, for the caller to keep so that painting it at another size
+    /// What it has parsed in order to be painted, for the caller to keep so that painting it at another size
     /// reads nothing again; null when that is not worth its memory.
-    virtual std::shared_ptr<const void> keepRead() const { return nullptr; }
+    virtual std::shared_ptr<const void> keepParsed() const { return nullptr; }
 };
 
 /// A transparent surface; the size is in whole pixels.

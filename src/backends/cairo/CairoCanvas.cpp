@@ -11,6 +11,8 @@ namespace {
 constexpr double smallestScale = 1e-3;
 /// Below this, what is fading in is too faint to be missed for a frame.
 constexpr double faintAlpha = 0.5;
+/// Below this, a drawable changes no pixel by a level.
+constexpr double unseenAlpha = 1.0 / 255;
 
 bool isPlainBox(const Figure& figure, const Matrix& matrix)
 {
@@ -63,28 +65,68 @@ void CairoCanvas::resize(Size pixels)
         CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
     cairo_.reset(cairo_create(surface_.get()));
     if (threads_ == PaintThreads::two) {
-        besideSurface_.reset(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface_.get()),
-            CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-            cairo_image_surface_get_stride(surface_.get())));
-        beside_.reset(cairo_create(besideSurface_.get()));
+        lowerBandSurface_.reset(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(surface_.get()), CAIRO_FORMAT_RGB24, static_cast<int>(pixels.width),
+            static_cast<int>(pixels.height), cairo_image_surface_get_stride(surface_.get())));
+        lowerBand_.reset(cairo_create(lowerBandSurface_.get()));
     }
     clips_ = {Rect{0, 0, pixels.width, pixels.height}};
 }
 
 void CairoCanvas::beginFrame(double pixelsPerPoint)
 {
+    shortfalls_ = {};
     rasters_.beginFrame(pixelsPerPoint);
 }
 
-void CairoCanvas::endFrame()
+std::vector<Rect> CairoCanvas::endFrame()
 {
-    steps_.paint(cairo_.get(), beside_.get(), besideThread_);
+    std::vector<Rect> owed = supplyAwaited();
+    steps_.paint(cairo_.get(), lowerBand_.get(), lowerBandThread_);
     rasters_.trim();
     cairo_surface_flush(surface_.get());
-    for (cairo_t* cairo : {cairo_.get(), beside_.get()}) {
+    for (cairo_t* cairo : {cairo_.get(), lowerBand_.get()}) {
         if (const cairo_status_t status = cairo ? cairo_status(cairo) : CAIRO_STATUS_SUCCESS)
             throw std::runtime_error(std::string("cannot draw: ") + cairo_status_to_string(status));
     }
+    return owed;
+}
+
+std::vector<Rect> CairoCanvas::supplyAwaited()
+{
+    std::vector<Rect> owed;
+    // A nine-slice's source may come first, and then its slices be ordered.
+    while (!awaited_.empty()) {
+        rasters_.awaitNeeded();
+        std::erase_if(awaited_, [&](const Awaited& awaited) {
+            const auto [raster, shown] = rasters_.collect(awaited.drawable, awaited.wanted, awaited.tint);
+            if (shown == RasterCache::Shown::onItsWay)
+                return false;
+            noteShown(shown, *awaited.drawable, awaited.alpha);
+            if (raster)
+                steps_.supply(awaited.step, raster);
+            if (shown != RasterCache::Shown::sharp)
+                owed.push_back(awaited.reach);
+            return true;
+        });
+    }
+    return owed;
+}
+
+void CairoCanvas::noteShown(RasterCache::Shown shown, const Drawable& drawable, double alpha)
+{
+    using enum RasterCache::Shown;
+    if (alpha < unseenAlpha || (shown != leftOut && shown != stale))
+        return;
+    ++(shown == leftOut ? shortfalls_.leftOut : shortfalls_.stale);
+    std::string what;
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable))
+        what = sliced->picture->name();
+    else if (const auto* picture = dynamic_cast<const Picture*>(&drawable))
+        what = picture->name();
+    else
+        what = dynamic_cast<const Figure*>(&drawable) ? "figure" : "text";
+    shortfalls_.what.push_back(what + (shown == leftOut ? " left out" : " stale"));
 }
 
 void CairoCanvas::pushClip(const Rect& pixels)
@@ -154,18 +196,24 @@ bool CairoCanvas::drawRaster(
     const Matrix& matrix = drawable.matrix;
     const Rect ink = drawable.content->inkBounds();
     const Size wanted = wantedPixels(drawable);
-    const auto [raster, isFinal] = rasters_.get(drawable.content, wanted, tint, alpha < faintAlpha);
-    if (!raster)
+    const auto [raster, shown] = rasters_.get(drawable.content, wanted, tint, alpha < faintAlpha);
+    const bool isOnItsWay = shown == RasterCache::Shown::onItsWay;
+    noteShown(shown, *drawable.content, alpha);
+    if (!raster && !isOnItsWay)
         return false;
 
+    cairo_surface_t* held = raster ? steps_.hold(raster) : nullptr;
+    std::optional<std::size_t> step;
     if (matrix.isUpright()) {
         const Point corner = matrix.apply(Point{ink.x, ink.y});
         const Rect target{std::round(corner.x), std::round(corner.y), wanted.width, wanted.height};
-        steps_.add(reach, steps::Copy{steps_.hold(raster), target, alpha});
+        step = steps_.add(reach, steps::Copy{held, target, alpha});
     } else {
-        steps_.add(reach, steps::CopyTurned{steps_.hold(raster), ink, matrix, alpha});
+        step = steps_.add(reach, steps::CopyTurned{held, ink, matrix, alpha});
     }
-    return isFinal;
+    if (isOnItsWay && step)
+        awaited_.push_back({*step, drawable.content, wanted, tint, alpha, reach});
+    return isOnItsWay || shown == RasterCache::Shown::sharp;
 }
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 namespace lumo {
 namespace {
@@ -134,12 +135,16 @@ struct Painter {
 
     void operator()(const steps::Copy& step) const
     {
+        if (!step.raster)
+            return;
         const Size size = sizeOf(step.raster);
         paintStretched(cairo, sources(step.raster), {0, 0, size.width, size.height}, step.pixels, step.alpha);
     }
 
     void operator()(const steps::CopyTurned& step) const
     {
+        if (!step.raster)
+            return;
         const Size size = sizeOf(step.raster);
         const Rect& ink = step.ink;
         // The edge of a stretched raster fades out over one of its own pixels, far beyond the drawable's box.
@@ -167,12 +172,23 @@ cairo_surface_t* Sources::operator()(cairo_surface_t* raster)
     return own.get();
 }
 
-void FrameSteps::add(const Rect& pixels, Step step)
+std::optional<std::size_t> FrameSteps::add(const Rect& pixels, Step step)
 {
     if (pixels.isEmpty())
-        return;
+        return std::nullopt;
     work_ += pixels.width * pixels.height + pixelsPerStep;
     steps_.push_back({pixels, std::move(step)});
+    return steps_.size() - 1;
+}
+
+void FrameSteps::supply(std::size_t place, cairo_surface_t* raster)
+{
+    std::visit(
+        [this, raster](auto& step) {
+            if constexpr (requires { step.raster; })
+                step.raster = hold(raster);
+        },
+        steps_.at(place).step);
 }
 
 cairo_surface_t* FrameSteps::hold(cairo_surface_t* surface)
@@ -180,18 +196,23 @@ cairo_surface_t* FrameSteps::hold(cairo_surface_t* surface)
     return held_.emplace_back(cairo_surface_reference(surface)).get();
 }
 
-void FrameSteps::paint(cairo_t* cairo, cairo_t* beside, RasterWorkers<bool>& thread)
+void FrameSteps::paint(cairo_t* cairo, cairo_t* lowerBand, RasterWorkers<bool>& thread)
 {
     const Size canvas = sizeOf(cairo_get_target(cairo));
     const int height = static_cast<int>(canvas.height);
-    const std::optional<int> split = beside ? splitRow(canvas) : std::nullopt;
+    std::optional<int> split = lowerBand ? splitRow(canvas) : std::nullopt;
     if (split) {
-        thread.submit([&] {
-            Sources sources(true);
-            paintRows(beside, *split, height, sources);
-            cairo_surface_flush(cairo_get_target(beside));
-            return true;
-        });
+        try {
+            thread.submit([&, top = *split] {
+                Sources sources(true);
+                paintRows(lowerBand, top, height, sources);
+                cairo_surface_flush(cairo_get_target(lowerBand));
+                return true;
+            });
+        } catch (const std::system_error&) {
+            // Without its thread, the frame is painted whole on this one.
+            split.reset();
+        }
     }
     // The other band uses the steps until it is done, whatever happens to this one.
     std::exception_ptr failure;

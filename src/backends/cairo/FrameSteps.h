@@ -42,7 +42,7 @@ struct FillBands {
     ColourTransform tint;
     double alpha;
 };
-/// A raster stretched over an upright box.
+/// A raster stretched over an upright box. A raster that is still on its way is null until it is supplied.
 struct Copy {
     cairo_surface_t* raster;
     Rect pixels;
@@ -83,14 +83,17 @@ class FrameSteps {
 public:
     /// A step that changes the clip, which every band takes.
     void add(Step step) { steps_.push_back({std::nullopt, std::move(step)}); }
-    /// A step that paints no pixel outside `pixels`; none at all when that is empty.
-    void add(const Rect& pixels, Step step);
+    /// A step that paints no pixel outside `pixels`; none at all when that is empty. Gives its place, for
+    /// `supply`.
+    std::optional<std::size_t> add(const Rect& pixels, Step step);
     /// Keeps the surface alive until the steps are painted.
     cairo_surface_t* hold(cairo_surface_t* surface);
+    /// Gives a copying step, added without it, its raster.
+    void supply(std::size_t place, cairo_surface_t* raster);
 
-    /// Paints the steps on `cairo` and forgets them. `beside`, when given, draws on a surface of its own over
-    /// the same pixels, and takes the lower band on `thread` where that is worth a hand-over.
-    void paint(cairo_t* cairo, cairo_t* beside, RasterWorkers<bool>& thread);
+    /// Paints the steps on `cairo` and forgets them. `lowerBand`, when given, draws on a surface of its own
+    /// over the same pixels, and takes the lower band on `thread` where that is worth a hand-over.
+    void paint(cairo_t* cairo, cairo_t* lowerBand, RasterWorkers<bool>& thread);
 
 private:
     struct Entry {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <span>
 
-#include <malloc.h>
-
 namespace lumo {
 namespace {
 
@@ -30,19 +28,34 @@ constexpr double backdropArea = 640 * 640;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
 
-/// Blocks of at least this many bytes are mapped for themselves, and go back to the system when freed. Left to
-/// itself, the allocator raises this bound to the size of each such block that is freed, and keeps rasters'
-/// worth of memory for blocks that may never come.
-constexpr int ownPagesFrom = 128 * 1024;
-/// What a picture read to be painted is let go of when none of its rasters has been drawn for this many frames:
-/// a new size mostly comes soon after the last, as something grows or a second screen shows it.
-constexpr std::uint64_t readKeptFrames = 64;
+/// A large picture's parsed file is let go of when none of its rasters has been drawn for this long: a new
+/// size mostly comes soon after the last, as something grows or a second screen shows it.
+constexpr double parsedKeptMs = 2000;
+/// Giving the allocator's free pages back holds up every other thread's allocations meanwhile, so it is done
+/// seldom, by the steady clock: a headless host rests between frames that follow one another at once.
+constexpr std::chrono::seconds pagesGivenBackEvery{10};
 
 /// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
 constexpr double largeArea = 256 * 256;
 
 /// A screen full of new pictures gets them over a few frames, as no more are begun after this long.
 constexpr std::chrono::milliseconds timePerFrame{4};
+/// How long a window's frame waits for the pictures that it shows for the first time, and how long its paint
+/// may take with the wait: most pictures take a few milliseconds on the pictures' threads, this thread's
+/// processor does nothing meanwhile, and the frame still ends within its 31 ms. A frame whose pictures are not
+/// all there by then is held back.
+constexpr std::chrono::milliseconds longestWait{12};
+constexpr std::chrono::milliseconds longestWaitingPaint{18};
+/// A figure or a nine-slice that a window's frame needs now, up to this many pixels, is quicker to fill or copy
+/// here, in well under a millisecond, than to wait for behind pictures; so it is, while the frame has spent no
+/// more than this beyond its time.
+constexpr double quickerHereArea = 512 * 512;
+constexpr std::chrono::milliseconds extraTimeForNeeded{4};
+/// A drawable that has stopped growing or shrinking may be stretched for this many frames more, while its
+/// sharp raster is made. One that grows slowly changes its size in whole pixels only every few frames: changes
+/// this close together are one motion, and it may be stretched for as long after the last.
+constexpr std::uint64_t resizeGraceFrames = 2;
+constexpr std::uint64_t slowResizeFrames = 4;
 
 double area(Size size)
 {
@@ -177,48 +190,53 @@ Size wholePixels(double width, double height)
 RasterCache::RasterCache(PictureWait wait)
     : wait_(wait)
 {
-    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
 }
 
 void RasterCache::beginFrame(double pixelsPerPoint)
 {
     timeLeft_ = timePerFrame;
-    if (pixelsPerPoint != pixelsPerPoint_) {
+    paintBegan_ = std::chrono::steady_clock::now();
+    waitUntil_.reset();
+    isFresh_ = pixelsPerPoint != pixelsPerPoint_;
+    if (isFresh_) {
         // Pictures that are on the screen already must not blink out while the window is resized.
         entries_.clear();
-        ++generation_;
+        orders_.withdrawAll();
         timeLeft_ = std::chrono::hours(1);
     }
     pixelsPerPoint_ = pixelsPerPoint;
     ++frame_;
     // What came in during the frame before is there for this one, and, when frames wait, all that was begun.
-    takeIn(wait_ == PictureWait::always ? workers_.takeAll() : workers_.takeDone());
+    takeIn(wait_ == PictureWait::always ? orders_.awaitAll() : orders_.takeDelivered());
 }
 
 void RasterCache::settle()
 {
-    takeIn(workers_.takeAll());
+    takeIn(orders_.awaitAll());
+}
+
+void RasterCache::rest(double nowMs)
+{
+    nowMs_ = nowMs;
+    for (auto& [drawable, entry] : entries_) {
+        if (entry.parsed && nowMs - entry.parsedUsedMs >= parsedKeptMs) {
+            entry.parsed.reset();
+            hasLetGo_ = true;
+        }
+    }
+    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
+    // asked.
+    const auto now = std::chrono::steady_clock::now();
+    if (hasLetGo_ && now - pagesGivenBackAt_ >= pagesGivenBackEvery && orders_.giveBackFreePages()) {
+        hasLetGo_ = false;
+        pagesGivenBackAt_ = now;
+    }
 }
 
 void RasterCache::trim()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
-    bool hasLetGo = false;
-    for (auto& [drawable, entry] : entries_) {
-        const auto isRecent = [&](const Raster& raster) { return raster.usedOn + readKeptFrames > frame_; };
-        if (entry.read && std::ranges::none_of(entry.rasters, isRecent)) {
-            entry.read.reset();
-            hasLetGo = true;
-        }
-    }
-    // A parsed picture lies in small blocks all over the allocator's pools, which keep their pages unless
-    // asked.
-    if (hasLetGo)
-        workers_.submit([] {
-            malloc_trim(0);
-            return Made{};
-        });
-
+    orders_.withdrawUnwanted();
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
     // A small picture takes as long to make again as a large one, and frees next to nothing.
     const auto staleness = [&](const Raster& raster) {
@@ -258,13 +276,43 @@ RasterCache::Pixels RasterCache::get(
 {
     Entry& entry = entryOf(drawable);
     const Size best = bestSize(*drawable, wanted);
+    noteDrawn(entry, best);
+    if (entry.parsed)
+        entry.parsedUsedMs = nowMs_;
     const Size size = sizeForNow(entry, *drawable, best);
-    Raster* raster = ready(entry, drawable, size, isFaint);
-    if (!raster)
-        raster = nearest(entry, size);
-    if (!raster)
-        return {nullptr, false};
-    return {pixels(*raster, tint), sizeOf(raster->plain.get()) == best};
+    // A nine-slice's source is in use while its slices are, and is kept as they are for the next size.
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
+        if (Raster* source = exactly(entryOf(sliced->picture), naturalSize(*sliced->picture)))
+            source->usedOn = frame_;
+    }
+    if (Raster* raster = made(entry, drawable, size, isFaint, Urgency::now)) {
+        if (sizeOf(raster->plain.get()) == best)
+            return {pixels(*raster, tint), Shown::sharp};
+        return {pixels(*raster, tint), isResizing(entry) ? Shown::resizing : Shown::stale};
+    }
+    return standIn(entry, size, tint, isOnOrder(*drawable, size));
+}
+
+void RasterCache::awaitNeeded()
+{
+    // A frame that would wait in vain is held back at once instead.
+    if (isFresh_ || !orders_.isWorthWaitingFor())
+        waitUntil_ = paintBegan_;
+    if (!waitUntil_)
+        waitUntil_
+            = std::min(std::chrono::steady_clock::now() + longestWait, paintBegan_ + longestWaitingPaint);
+    takeIn(orders_.awaitNeeded(*waitUntil_));
+}
+
+RasterCache::Pixels RasterCache::collect(
+    const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint)
+{
+    Entry& entry = entryOf(drawable);
+    const Size best = bestSize(*drawable, wanted);
+    if (Raster* raster = made(entry, drawable, best, false, Urgency::now))
+        return {pixels(*raster, tint), Shown::sharp};
+    const bool mayWaitMore = waitUntil_ && std::chrono::steady_clock::now() < *waitUntil_;
+    return standIn(entry, best, tint, mayWaitMore && isOnOrder(*drawable, best));
 }
 
 void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted)
@@ -278,7 +326,7 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
-        beginElsewhere(entry, drawable, best, inkPainter(*drawable, best));
+        orders_.place(drawable, best, Urgency::soon, inkPainter(*drawable, best));
 }
 
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
@@ -321,7 +369,9 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
 {
     const Raster* closest = nearest(entry, best);
     const bool hasSettled = entry.stretchedTo == best && entry.stretchedOn != frame_;
-    if (!closest || hasSettled || sizeOf(closest->plain.get()) == best)
+    // Only what grows or shrinks is stretched: what comes into view is shown at its own size, however near
+    // another screen's raster of it is.
+    if (!closest || hasSettled || sizeOf(closest->plain.get()) == best || !isResizing(entry))
         return best;
     // Of several sizes in one frame the first settles first, then the next.
     if (entry.stretchedOn != frame_) {
@@ -341,6 +391,71 @@ Size RasterCache::sizeForNow(Entry& entry, const Drawable& drawable, Size best) 
     return best;
 }
 
+void RasterCache::noteDrawn(Entry& entry, Size best)
+{
+    if (entry.drawnOn != frame_) {
+        // Swapped, not moved, so that neither gives up what it has allocated.
+        std::swap(entry.drawnBefore, entry.drawnNow);
+        if (entry.drawnOn + 1 != frame_)
+            entry.drawnBefore.clear();
+        entry.drawnNow.clear();
+        entry.drawnOn = frame_;
+        if (entry.drawnBefore.empty())
+            entry.appearedOn = frame_;
+    }
+    // A size new since the frame before grows from one that is not drawn again, at least not yet; where all
+    // are, it is another place that shows the drawable for the first time.
+    const auto isDrawnNow
+        = [&entry](Size size) { return std::ranges::find(entry.drawnNow, size) != entry.drawnNow.end(); };
+    const bool isNewSize = std::ranges::find(entry.drawnBefore, best) == entry.drawnBefore.end();
+    if (isNewSize && !std::ranges::all_of(entry.drawnBefore, isDrawnNow) && entry.resizedOn != frame_) {
+        entry.resizedBefore = entry.resizedOn;
+        entry.resizedOn = frame_;
+    }
+    entry.drawnNow.push_back(best);
+}
+
+bool RasterCache::isResizing(const Entry& entry) const
+{
+    if (entry.resizedOn <= entry.appearedOn)
+        return false;
+    const bool isSlowMotion
+        = entry.resizedBefore > entry.appearedOn && entry.resizedOn - entry.resizedBefore <= slowResizeFrames;
+    return frame_ - entry.resizedOn <= (isSlowMotion ? slowResizeFrames : resizeGraceFrames);
+}
+
+RasterCache::Maker RasterCache::makerOf(const Drawable& drawable, Size size, bool isFaint) const
+{
+    // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
+    // in a later frame.
+    const bool isTimeSpent = wait_ != PictureWait::always && timeLeft_.count() <= 0;
+    const bool isFigure = dynamic_cast<const Figure*>(&drawable) != nullptr;
+    if (isFigure && isQuickerHere(size))
+        return Maker::thisThread;
+    if (isMadeElsewhere(drawable, size) || (isTimeSpent && isFigure))
+        return Maker::pictureThreads;
+    const bool isText = dynamic_cast<const TextLayout*>(&drawable) != nullptr;
+    if (isTimeSpent && (dynamic_cast<const Picture*>(&drawable) || (isFaint && isText)))
+        return Maker::laterFrame;
+    return Maker::thisThread;
+}
+
+bool RasterCache::isQuickerHere(Size size) const
+{
+    // A canvas's first frame makes its texts at once and waits for nothing: it is held back until it is whole.
+    return wait_ == PictureWait::briefly && !isFresh_ && area(size) < quickerHereArea
+        && timeLeft_ > -extraTimeForNeeded;
+}
+
+bool RasterCache::isOnOrder(const Drawable& drawable, Size size) const
+{
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(&drawable)) {
+        if (orders_.isOnOrder(*sliced->picture, naturalSize(*sliced->picture)))
+            return true;
+    }
+    return orders_.isOnOrder(drawable, size);
+}
+
 RasterCache::Raster* RasterCache::nearest(Entry& entry, Size size)
 {
     const auto found = std::ranges::min_element(entry.rasters, {}, [size](const Raster& raster) {
@@ -357,101 +472,93 @@ RasterCache::Raster* RasterCache::exactly(Entry& entry, Size size)
     return found == entry.rasters.end() ? nullptr : &*found;
 }
 
-RasterCache::Raster* RasterCache::ready(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint)
+RasterCache::Raster* RasterCache::made(
+    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint, Urgency urgency)
 {
     if (Raster* found = exactly(entry, size))
         return found;
-    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
-        Raster* source = ready(entryOf(sliced->picture), sliced->picture, naturalSize(*sliced->picture), false);
-        if (!source)
-            return nullptr;
-        cairo_surface_t* sourcePixels = pixels(*source, {});
-        if (area(size) < largeArea)
-            return &entry.rasters.emplace_back(
-                Raster{paintSlices(*sliced, sourcePixels, size), nullptr, {}, frame_});
-        if (isMaking(entry, size))
-            return arrived(entry, size);
-        return elsewhere(entry, drawable, size, [sliced, size, source = sharedPixels(sourcePixels)] {
-            return paintSlices(*sliced, source.get(), size);
-        });
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get()))
+        return madeOfSlices(entry, *sliced, drawable, size, urgency);
+    switch (makerOf(*drawable, size, isFaint)) {
+    case Maker::thisThread:
+        return &paintedHere(entry, *drawable, size);
+    case Maker::pictureThreads:
+        return ordered(entry, drawable, size, urgency, inkPainter(*drawable, size));
+    case Maker::laterFrame:
+        break;
     }
-    // Once the frame's time is spent, a figure is made on the pictures' threads, and a picture or a faint text
-    // in a later frame.
-    const bool isTimeSpent = wait_ == PictureWait::never && timeLeft_.count() <= 0;
-    const auto* text = dynamic_cast<const TextLayout*>(drawable.get());
-    if (isMadeElsewhere(*drawable, size) || (isTimeSpent && dynamic_cast<const Figure*>(drawable.get())))
-        return elsewhere(entry, drawable, size, inkPainter(*drawable, size));
-    if (isTimeSpent && (dynamic_cast<const Picture*>(drawable.get()) || (isFaint && text)))
+    return nullptr;
+}
+
+RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture& sliced,
+    const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency)
+{
+    Raster* source
+        = made(entryOf(sliced.picture), sliced.picture, naturalSize(*sliced.picture), false, urgency);
+    if (!source)
         return nullptr;
+    cairo_surface_t* sourcePixels = pixels(*source, {});
+    if (area(size) < largeArea || isQuickerHere(size)) {
+        const auto start = std::chrono::steady_clock::now();
+        SurfacePtr surface = paintSlices(sliced, sourcePixels, size);
+        timeLeft_ -= std::chrono::steady_clock::now() - start;
+        return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+    }
+    return ordered(entry, drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
+        return paintSlices(sliced, source.get(), size);
+    });
+}
+
+RasterCache::Raster& RasterCache::paintedHere(Entry& entry, const Drawable& drawable, Size size)
+{
     // A text at its natural size is drawn at the display's scale exactly, and may leave a fraction of a pixel
     // blank at its far edges: glyphs are rendered and kept once for each scale at which they are drawn, and the
     // scale that rounds a text's box to whole pixels is a different one for nearly every text.
-    const Rect ink = drawable->inkBounds();
-    const bool isNaturalText
-        = text && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
+    const Rect ink = drawable.inkBounds();
+    const bool isNaturalText = dynamic_cast<const TextLayout*>(&drawable)
+        && size == wholePixels(ink.width * pixelsPerPoint_, ink.height * pixelsPerPoint_);
     const auto start = std::chrono::steady_clock::now();
     SurfacePtr surface
-        = paintInk(*drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
+        = paintInk(drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
     timeLeft_ -= std::chrono::steady_clock::now() - start;
-    return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+    return entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
 }
 
-RasterCache::Raster* RasterCache::elsewhere(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
+RasterCache::Raster* RasterCache::ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable,
+    Size size, Urgency urgency, std::function<SurfacePtr()> paint)
 {
-    beginElsewhere(entry, drawable, size, std::move(paint));
-    return arrived(entry, size);
-}
-
-RasterCache::Raster* RasterCache::arrived(Entry& entry, Size size)
-{
-    if (wait_ == PictureWait::never)
+    orders_.place(drawable, size, urgency, std::move(paint));
+    if (wait_ != PictureWait::always)
         return nullptr;
     settle();
     return exactly(entry, size);
 }
 
-bool RasterCache::isMaking(const Entry& entry, Size size)
+RasterCache::Pixels RasterCache::standIn(Entry& entry, Size size, const ColourTransform& tint, bool isOnItsWay)
 {
-    return std::ranges::find(entry.making, size) != entry.making.end();
+    // What comes into view, or has stood still for a while, is waited for where frames wait at all.
+    const bool isAwaited = isOnItsWay && wait_ == PictureWait::briefly;
+    Raster* closest = nearest(entry, size);
+    if (isResizing(entry) && closest)
+        return {pixels(*closest, tint), Shown::resizing};
+    if (isAwaited)
+        return {nullptr, Shown::onItsWay};
+    if (closest)
+        return {pixels(*closest, tint), Shown::stale};
+    return {nullptr, Shown::leftOut};
 }
 
-void RasterCache::beginElsewhere(
-    Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, std::function<SurfacePtr()> paint)
+void RasterCache::takeIn(std::vector<RasterOrders::Delivery> delivered)
 {
-    if (isMaking(entry, size))
-        return;
-    entry.making.push_back(size);
-    // The job holds the drawable, which the painter only points to.
-    workers_.submit([drawable, size, generation = generation_, paint = std::move(paint)] {
-        // Read first, so that the paint uses what is kept.
-        const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
-        std::shared_ptr<const void> read = art ? art->keepRead() : nullptr;
-        return Made{drawable, size, paint(), std::move(read), generation};
-    });
-}
-
-void RasterCache::takeIn(std::vector<RasterWorkers<Made>::Done> made)
-{
-    std::exception_ptr error;
-    for (auto& [result, failure] : made) {
-        if (failure) {
-            error = failure;
-            continue;
+    for (RasterOrders::Delivery& delivery : delivered) {
+        Entry& entry = entryOf(delivery.drawable);
+        if (!exactly(entry, delivery.size))
+            entry.rasters.push_back(Raster{std::move(delivery.surface), nullptr, {}, frame_});
+        if (delivery.parsed) {
+            entry.parsed = std::move(delivery.parsed);
+            entry.parsedUsedMs = nowMs_;
         }
-        if (!result.drawable || result.generation != generation_)
-            continue;
-        Entry& entry = entryOf(result.drawable);
-        std::erase(entry.making, result.size);
-        if (!exactly(entry, result.size))
-            entry.rasters.push_back(Raster{std::move(result.surface), nullptr, {}, frame_});
-        if (result.read)
-            entry.read = std::move(result.read);
     }
-    // A picture that cannot be drawn is a broken asset, as it would be on this thread.
-    if (error)
-        std::rethrow_exception(error);
 }
 
 } // namespace lumo

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "backends/cairo/CairoArt.h"
-#include "backends/cairo/RasterWorkers.h"
+#include "backends/cairo/RasterOrders.h"
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 
 namespace lumo {
 
-/// Whether a frame waits for the pictures that are being made for it, which makes every paint the same from
-/// run to run, or goes on without them and shows them in a later frame.
-enum class PictureWait { always, never };
+/// Whether a frame waits for the pictures that are being made for it: `always`, which makes every paint the
+/// same from run to run; `briefly`, as a window does, for those that it shows for the first time, and only for
+/// a while; or `never`, showing them in a later frame.
+enum class PictureWait { always, briefly, never };
 
 /// Keeps drawables as pixels, within a memory budget, so that drawing one is a copy.
 ///
 /// A drawable is rasterised at the size at which it is shown. While that size keeps changing, the nearest
 /// raster is handed out to be stretched, and a sharp one is made once the size has held for two frames.
-/// Pictures that may be painted on any thread are rasterised on threads of their own; until one is there,
-/// its nearest raster is handed out, or nothing.
+/// Pictures that may be painted on any thread are rasterised on threads of their own.
 class RasterCache {
 public:
     explicit RasterCache(PictureWait wait);
@@ -25,18 +26,36 @@ public:
     void beginFrame(double pixelsPerPoint);
     /// Frees the rasters of drawables that are gone, then, while over the budget, the large and long unused.
     void trim();
+    /// The host is about to sleep: lets go of the parsed files of pictures that have not been drawn for a
+    /// while, and now and then has the allocator give back its free pages. `nowMs` is the host's clock.
+    void rest(double nowMs);
 
+    /// How a drawable can be shown in this frame.
+    enum class Shown {
+        /// At the size wanted.
+        sharp,
+        /// Stretched from another size while the drawable grows or shrinks, or has just stopped.
+        resizing,
+        /// Being made for this frame, to be asked for again with `await` at the frame's end.
+        onItsWay,
+        /// Stretched from another size, though the drawable neither grows nor shrinks.
+        stale,
+        /// Not at all, yet.
+        leftOut,
+    };
     struct Pixels {
-        /// Of the drawable's ink bounds, at the wanted size or near it; valid until the next trim. Null for a
-        /// new picture when this frame has spent its time on others.
+        /// Of the drawable's ink bounds, at the wanted size or near it; valid until the next trim.
         cairo_surface_t* surface;
-        /// False when asking again in a later frame will give something better.
-        bool isFinal;
+        Shown shown;
     };
     /// A text that is still faint, as it is while it fades in, may be left for a later frame once this one has
     /// spent its time on rasters.
     Pixels get(const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint,
         bool isFaint);
+    /// For what `get` gave as on its way: waits a while for the rasters that this frame needs, then gives each
+    /// what there is.
+    void awaitNeeded();
+    Pixels collect(const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint);
     /// Begins making the raster that `get` will want for that size, where that costs this thread nothing.
     void prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted);
     /// Waits for every raster in the making and takes them in.
@@ -56,19 +75,21 @@ private:
         /// The last size that had to be stretched, and the frame that first asked for it.
         Size stretchedTo;
         std::uint64_t stretchedOn = 0;
-        /// The sizes being made on other threads.
-        std::vector<Size> making;
-        /// What the drawable read to be painted, kept while its rasters are in use.
-        std::shared_ptr<const void> read;
+        /// The sizes that it was drawn at in the last frame that drew it, and in the one before if that was the
+        /// frame before; when a size last changed, and the time before; and the frame in which it came into
+        /// view.
+        std::vector<Size> drawnNow;
+        std::vector<Size> drawnBefore;
+        std::uint64_t drawnOn = 0;
+        std::uint64_t resizedOn = 0;
+        std::uint64_t resizedBefore = 0;
+        std::uint64_t appearedOn = 0;
+        /// The parsed file of a large picture, kept while its rasters are in use, and when they last were.
+        std::shared_ptr<const void> parsed;
+        double parsedUsedMs = 0;
     };
-    struct Made {
-        std::shared_ptr<const Drawable> drawable;
-        Size size;
-        SurfacePtr surface;
-        std::shared_ptr<const void> read;
-        /// Rasters of another display scale are thrown away.
-        std::uint64_t generation = 0;
-    };
+    /// Where a raster is made.
+    enum class Maker { thisThread, pictureThreads, laterFrame };
 
     Entry& entryOf(const std::shared_ptr<const Drawable>& drawable);
     cairo_surface_t* pixels(Raster& raster, const ColourTransform& tint) const;
@@ -77,33 +98,49 @@ private:
     Size naturalSize(const Drawable& drawable) const;
     /// The size of the raster to use now, which may have to be made.
     Size sizeForNow(Entry& entry, const Drawable& drawable, Size best) const;
+    /// Notes the size at which it is drawn in this frame.
+    void noteDrawn(Entry& entry, Size best);
+    /// Whether it grows or shrinks, or stopped doing so a frame or two ago, and so may be stretched meanwhile.
+    bool isResizing(const Entry& entry) const;
+    Maker makerOf(const Drawable& drawable, Size size, bool isFaint) const;
+    /// Whether a figure or a nine-slice that this frame needs is made here rather than waited for.
+    bool isQuickerHere(Size size) const;
+    /// Whether its raster of that size, or the source that it is sliced from, is being made.
+    bool isOnOrder(const Drawable& drawable, Size size) const;
     static Raster* nearest(Entry& entry, Size size);
     static Raster* exactly(Entry& entry, Size size);
-    /// The raster of exactly that size, made now or begun elsewhere; null while it is on its way, or when this
-    /// frame has no time left for it.
-    Raster* ready(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint);
-    /// Has `paint` make the raster on the pictures' threads, and gives what `ready` gives.
-    Raster* elsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
+    /// The raster of exactly that size: found, made now, or ordered from the pictures' threads, which when
+    /// frames always wait is waited for. Null while it is on its way or put off.
+    Raster* made(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, bool isFaint,
+        Urgency urgency);
+    Raster* madeOfSlices(Entry& entry, const SlicedPicture& sliced,
+        const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency);
+    Raster& paintedHere(Entry& entry, const Drawable& drawable, Size size);
+    /// Orders it from the pictures' threads; when frames always wait, waits for it.
+    Raster* ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency,
         std::function<SurfacePtr()> paint);
-    /// What `ready` gives for a raster that is on its way.
-    Raster* arrived(Entry& entry, Size size);
-    static bool isMaking(const Entry& entry, Size size);
-    /// Unless it is being made already.
-    void beginElsewhere(Entry& entry, const std::shared_ptr<const Drawable>& drawable, Size size,
-        std::function<SurfacePtr()> paint);
-    void takeIn(std::vector<RasterWorkers<Made>::Done> made);
+    /// What to show of a raster that is not there yet.
+    Pixels standIn(Entry& entry, Size size, const ColourTransform& tint, bool isOnItsWay);
+    void takeIn(std::vector<RasterOrders::Delivery> delivered);
 
     const PictureWait wait_;
     std::unordered_map<const Drawable*, Entry> entries_;
     std::uint64_t frame_ = 0;
-    std::uint64_t generation_ = 0;
     double pixelsPerPoint_ = 0;
+    /// The host's clock, as it last rested, and when the allocator last gave back its pages.
+    double nowMs_ = 0;
+    std::chrono::steady_clock::time_point pagesGivenBackAt_;
+    bool hasLetGo_ = false;
     /// How much more of this frame may go on rasterising.
     std::chrono::steady_clock::duration timeLeft_{};
-    /// Two keep a screen's new pictures from queueing behind its largest one.
-    static constexpr int pictureThreads = 2;
+    /// When this frame's paint began, and until when it waits for what it needs, from the first time that it
+    /// does.
+    std::chrono::steady_clock::time_point paintBegan_;
+    std::optional<std::chrono::steady_clock::time_point> waitUntil_;
+    /// Whether this is the first frame at the display's scale.
+    bool isFresh_ = false;
     /// Last, so that no thread is still at work when the rest goes.
-    RasterWorkers<Made> workers_{pictureThreads};
+    RasterOrders orders_;
 };
 
 /// A size rounded to whole pixels, at least one each way.

@@ -68,7 +68,7 @@ void SvgPicture::paint(cairo_t* cairo) const
         throw AssetError(file_.string() + ": " + reason);
 }
 
-std::shared_ptr<const void> SvgPicture::keepRead() const
+std::shared_ptr<const void> SvgPicture::keepParsed() const
 {
     return size_.width * size_.height >= keptFromArea ? document() : nullptr;
 }

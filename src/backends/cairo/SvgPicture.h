@@ -21,7 +21,7 @@ public:
     std::vector<std::uint8_t> encodePng() const override;
     void paint(cairo_t* cairo) const override;
     bool paintsOnAnyThread() const override { return !holdsText_; }
-    std::shared_ptr<const void> keepRead() const override;
+    std::shared_ptr<const void> keepParsed() const override;
 
     /// One pixel to the point.
     SurfacePtr rasterise() const;

@@ -21,7 +21,8 @@ HeadlessHost::HeadlessHost()
 }
 
 HeadlessHost::HeadlessHost(const Setup& setup)
-    : Rig({setup.assets, factsOf(setup.device, setup.screen).screen, setup.startMs, setup.pictures})
+    : Rig({setup.assets, factsOf(setup.device, setup.screen).screen, setup.startMs, setup.pictures,
+        setup.presentsEveryFrame})
     , scratch_(setup.dataDir.empty() ? std::make_unique<TemporaryDirectory>() : nullptr)
     , dataDir(scratch_ ? scratch_->path() : setup.dataDir)
     , lock_(dataDir)

@@ -43,6 +43,7 @@ public:
         double startMs = VirtualClock::defaultStartMs;
         Edition edition = {};
         PictureWait pictures = PictureWait::always;
+        bool presentsEveryFrame = false;
     };
 
     HeadlessHost();

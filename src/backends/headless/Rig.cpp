@@ -8,11 +8,14 @@
 
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace lumo {
 namespace {
 
 constexpr double frameMs = 1000.0 / Stage::nominalFrameRate;
+/// How many of the last incomplete frames are told of.
+constexpr std::size_t keptReports = 20;
 
 void collectShown(const Container& parent, std::vector<Node*>& nodes)
 {
@@ -65,6 +68,7 @@ Rig::Rig(const Setup& setup)
     , renderer(stage, setup.screen)
     , screen_(setup.screen)
     , pictures_(setup.pictures)
+    , presentsEveryFrame_(setup.presentsEveryFrame)
 {
 }
 
@@ -73,6 +77,10 @@ Rig::~Rig() = default;
 void Rig::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
+        // After a frame held back, a window's pictures' threads have the rest of the frame's time before the
+        // next.
+        if (const auto heldAt = std::exchange(heldAt_, std::nullopt))
+            std::this_thread::sleep_until(*heldAt + std::chrono::duration<double, std::milli>(frameMs));
         clock.advance(frameMs);
         beforeFrame.emit();
         afterEvent.emit();
@@ -80,6 +88,8 @@ void Rig::frames(int count)
         if (stage.frameRate() > 0)
             stage.tick();
         afterEvent.emit();
+        if (presentsEveryFrame_ && stage.frameRate() > 0)
+            present();
     }
 }
 
@@ -180,7 +190,31 @@ std::vector<Rect> Rig::paint()
 {
     if (!canvas_)
         canvas_ = std::make_unique<CairoCanvas>(screen_, pictures_);
-    return renderer.paint(*canvas_);
+    std::vector<Rect> painted = renderer.paint(*canvas_);
+    canvas_->rest(clock.elapsedMs());
+    return painted;
+}
+
+void Rig::present()
+{
+    if (paint().empty())
+        return;
+    const Shortfalls& shortfalls = canvas_->shortfalls();
+    if (!hold_.shows(shortfalls)) {
+        ++presented_.heldBack;
+        heldAt_ = std::chrono::steady_clock::now();
+        return;
+    }
+    ++presented_.frames;
+    if (!shortfalls.isWhole()) {
+        ++presented_.incomplete;
+        std::string line = "tick " + std::to_string(stage.tickCount()) + ":";
+        for (const std::string& what : shortfalls.what)
+            line += " " + what;
+        presented_.lately.push_back(std::move(line));
+        if (presented_.lately.size() > keptReports)
+            presented_.lately.erase(presented_.lately.begin());
+    }
 }
 
 void Rig::paintCompletely()

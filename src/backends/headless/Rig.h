@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/cairo/RasterCache.h"
+#include "backends/cairo/CairoCanvas.h"
 #include "backends/headless/SilentAudio.h"
 #include "backends/headless/VirtualClock.h"
 #include "backends/library/FileLibrary.h"
@@ -8,8 +8,6 @@
 #include "platform/Stage.h"
 
 namespace lumo {
-
-class CairoCanvas;
 
 /// A stage with the real library, text and renderer, on a virtual clock and without a window.
 ///
@@ -25,6 +23,18 @@ public:
         double startMs = VirtualClock::defaultStartMs;
         /// By default every paint waits for its pictures, and so is the same in every run.
         PictureWait pictures = PictureWait::always;
+        /// Whether every frame is presented, as in a window, right after its tick.
+        bool presentsEveryFrame = false;
+    };
+
+    /// The frames presented so far, those of them that showed less than their scene, and those held back
+    /// because they would have.
+    struct Presented {
+        int frames = 0;
+        int incomplete = 0;
+        int heldBack = 0;
+        /// What the last incomplete frames lacked, one line for each frame.
+        std::vector<std::string> lately;
     };
 
     Rig();
@@ -56,6 +66,9 @@ public:
 
     /// Paints as a window does after a tick, and gives the boxes of pixels that it painted.
     std::vector<Rect> paint();
+    /// Paints as a window does after a tick, and counts the frame as presented.
+    void present();
+    const Presented& presented() const { return presented_; }
     /// Paints until every picture is there, and sharp.
     void paintCompletely();
     /// 0xRRGGBB of the up-to-date picture at a stage point.
@@ -81,6 +94,11 @@ private:
 
     Size screen_;
     PictureWait pictures_;
+    bool presentsEveryFrame_;
+    Presented presented_;
+    FrameHold hold_;
+    /// When the last frame was held back, as the next begins no sooner than a frame's time after it.
+    std::optional<std::chrono::steady_clock::time_point> heldAt_;
     std::unique_ptr<CairoCanvas> canvas_;
 };
 

@@ -113,6 +113,9 @@ std::optional<Options> parseOptions(Program program, std::vector<std::string> ar
         add("--seed", "N", "Seeds the game's chance", [&](auto& text) { options.seed = parseSeed(text); });
         add("--now", "YYYY-MM-DDTHH:MM:SS", "The local time at which the clock starts",
             [&](auto& text) { options.startMs = parseTime(text); });
+        app.add_flag("--present", options.present,
+            "Paints every frame as the window does, without waiting for pictures, and counts those that lack "
+            "any");
     }
 
     try {

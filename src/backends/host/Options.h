@@ -9,7 +9,7 @@
 
 namespace lumo {
 
-/// The driver takes the game's options, and a seed and a time to start at.
+/// The driver takes the game's options, a seed and a time to start at, and whether it presents every frame.
 enum class Program { game, driver };
 
 /// What the command line asks for.
@@ -25,6 +25,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// On the virtual clock, whose local time has no offset.
     std::optional<double> startMs;
+    /// The driver paints every frame as a window does, without waiting for pictures, and counts the frames
+    /// that show less than their scene.
+    bool present = false;
 };
 
 const char* nameOf(Program program);

@@ -135,6 +135,7 @@ void SdlHost::sleep()
     const double latest = now + (outside_.isBusy() ? networkPollMs : longestSleepMs);
     const double wake
         = std::min({latest, pacer_.nextDue().value_or(latest), stage_.timers().nextDue().value_or(latest)});
+    window_.rest(now);
     // The wait leaves what it finds in the queue for run().
     if (wake > now)
         SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wake - now)));

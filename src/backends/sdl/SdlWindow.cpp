@@ -84,7 +84,7 @@ SdlWindow::Video::Video()
 
 SdlWindow::SdlWindow(Stage& stage, Size screen, const std::string& title)
     : window_(openWindow(screen, title))
-    , canvas_({1, 1}, PictureWait::never)
+    , canvas_({1, 1}, PictureWait::briefly)
     , renderer_(stage, screen)
 {
     setIcon(window_.get(), *stage.library().picture("AppIcon"));
@@ -95,12 +95,21 @@ bool SdlWindow::present()
     SDL_Surface* target = SDL_GetWindowSurface(window_.get());
     if (!target)
         fail("cannot draw in the window");
-    if (const Size size = sizeFrom(target->w, target->h); size != canvas_.size())
+    if (const Size size = sizeFrom(target->w, target->h); size != canvas_.size()) {
         canvas_.resize(size);
+        hold_.restart();
+    }
 
-    std::vector<SDL_Rect> boxes;
-    for (const Rect& region : renderer_.paint(canvas_))
+    const std::vector<Rect> painted = renderer_.paint(canvas_);
+    if (painted.empty() && held_.empty())
+        return false;
+    std::vector<SDL_Rect> boxes = std::exchange(held_, {});
+    for (const Rect& region : painted)
         boxes.push_back(toSdl(region));
+    if (!painted.empty() && !hold_.shows(canvas_.shortfalls())) {
+        held_ = std::move(boxes);
+        return false;
+    }
     if (std::exchange(isExposed_, false))
         boxes = {{0, 0, target->w, target->h}};
     if (boxes.empty())

@@ -17,6 +17,8 @@ public:
     bool present();
     /// The system has lost the window's pixels.
     void expose() { isExposed_ = true; }
+    /// The host is about to sleep; `nowMs` is its clock.
+    void rest(double nowMs) { canvas_.rest(nowMs); }
 
     /// Between the window's coordinates, in which the system speaks, and stage points.
     Point toStage(Point position) const { return view().inverted().apply(position); }
@@ -36,6 +38,9 @@ private:
     std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>> window_;
     CairoCanvas canvas_;
     Renderer renderer_;
+    FrameHold hold_;
+    /// What the frames held back painted.
+    std::vector<SDL_Rect> held_;
     bool isExposed_ = true;
 };
 

@@ -23,9 +23,10 @@ public:
     /// In pixels.
     virtual Size size() const = 0;
 
-    /// Brackets the painting of one frame, in which a stage point measures `pixelsPerPoint`.
+    /// Brackets the painting of one frame, in which a stage point measures `pixelsPerPoint`. The end gives the
+    /// boxes of pixels where, after all, something was drawn roughly or not at all, to be painted again.
     virtual void beginFrame(double pixelsPerPoint) = 0;
-    virtual void endFrame() = 0;
+    [[nodiscard]] virtual std::vector<Rect> endFrame() = 0;
 
     /// Narrows painting to a box, or to the union of some outlines, until the matching popClip.
     virtual void pushClip(const Rect& pixels) = 0;
