@@ -47,9 +47,20 @@ public:
     }
     RasterWorkers(const RasterWorkers&) = delete;
     RasterWorkers& operator=(const RasterWorkers&) = delete;
-    /// Every thread is told to stop before the first is waited for, so that none goes on to another job.
+    /// The jobs not begun are dropped, and what they hold let go of, before the threads are told to stop and
+    /// waited for, so that none goes on to another job.
     ~RasterWorkers()
     {
+        std::vector<TicketPtr> dropped;
+        {
+            const std::scoped_lock lock(mutex_);
+            for (auto& queue : queues_) {
+                dropped.insert(dropped.end(), queue.begin(), queue.end());
+                queue.clear();
+            }
+        }
+        for (const TicketPtr& ticket : dropped)
+            ticket->job = nullptr;
         for (std::jthread& thread : threads_)
             thread.request_stop();
     }
