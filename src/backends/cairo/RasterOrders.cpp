@@ -71,13 +71,19 @@ std::vector<RasterOrders::Delivery> RasterOrders::takeDelivered()
     return takeIn(workers_.takeDone());
 }
 
-std::vector<RasterOrders::Delivery> RasterOrders::awaitNeeded(std::chrono::steady_clock::time_point deadline)
+std::vector<RasterWorkers<RasterOrders::Made>::TicketPtr> RasterOrders::neededNow() const
 {
     std::vector<RasterWorkers<Made>::TicketPtr> needed;
     for (const auto& [key, order] : orders_) {
         if (order.urgency == Urgency::now)
             needed.push_back(order.ticket);
     }
+    return needed;
+}
+
+std::vector<RasterOrders::Delivery> RasterOrders::awaitNeeded(std::chrono::steady_clock::time_point deadline)
+{
+    const auto needed = neededNow();
     if (!needed.empty())
         workers_.waitFor(needed, deadline);
     return takeDelivered();
@@ -85,12 +91,7 @@ std::vector<RasterOrders::Delivery> RasterOrders::awaitNeeded(std::chrono::stead
 
 bool RasterOrders::isWorthWaitingFor()
 {
-    std::vector<RasterWorkers<Made>::TicketPtr> needed;
-    for (const auto& [key, order] : orders_) {
-        if (order.urgency == Urgency::now)
-            needed.push_back(order.ticket);
-    }
-    return workers_.countWaiting(needed) <= pictureThreads;
+    return workers_.countWaiting(neededNow()) <= pictureThreads;
 }
 
 std::vector<RasterOrders::Delivery> RasterOrders::awaitAll()

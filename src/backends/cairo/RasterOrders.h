@@ -68,6 +68,8 @@ private:
     };
 
     static Key keyOf(const Drawable& drawable, Size size) { return {&drawable, size.width, size.height}; }
+    /// The tickets of the orders placed as needed now.
+    std::vector<RasterWorkers<Made>::TicketPtr> neededNow() const;
     std::vector<Delivery> takeIn(std::vector<RasterWorkers<Made>::Done> done);
 
     std::map<Key, Order> orders_;
