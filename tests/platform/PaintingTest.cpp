@@ -6,7 +6,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace lumo {
 namespace {
@@ -418,6 +420,42 @@ TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
         EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAway << " frames out of sight";
         EXPECT_EQ(display.pixelAt({300, 300}), isKept ? 0x0000FFu : 0u) << framesAway << " frames out of sight";
     }
+}
+
+/// A square that counts how often it is painted, each time as slowly as reading a large picture's file.
+struct SlowSquare final : Drawable, CairoArt {
+    Rect inkBounds() const override { return {0, 0, 300, 300}; }
+    void paint(cairo_t* cairo) const override
+    {
+        ++paints;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        cairo_paint(cairo);
+    }
+    mutable int paints = 0;
+};
+
+TEST(Rasters, ThatTookLongToMakeAreKeptOverSmallerOnesQuickToMakeAgain)
+{
+    RasterCache rasters(PictureWait::always);
+    const auto slow = std::make_shared<SlowSquare>();
+    std::vector<std::shared_ptr<const Figure>> quick;
+    for (int i = 0; i < 16; ++i)
+        quick.push_back(std::make_shared<Figure>(Path::ellipse({0, 0, 200, 200}), Colour::rgb(0x3366CC)));
+    // Together they pass the budget, a stage's worth of pixels, once the screen that drew them is left.
+    rasters.beginFrame(1);
+    rasters.get(slow, {300, 300}, {}, false);
+    for (const auto& figure : quick)
+        rasters.get(figure, {200, 200}, {}, false);
+    rasters.trim();
+    const auto dot = std::make_shared<Figure>(Path::ellipse({0, 0, 4, 4}), Colour::rgb(0xFFFFFF));
+    for (int i = 0; i < 100; ++i) {
+        rasters.beginFrame(1);
+        rasters.get(dot, {4, 4}, {}, false);
+        rasters.trim();
+    }
+    rasters.beginFrame(1);
+    rasters.get(slow, {300, 300}, {}, false);
+    EXPECT_EQ(slow->paints, 1) << "it was made again";
 }
 
 TEST_F(Painting, APictureIsSharpOnceItHasStoppedGrowing)

@@ -10,8 +10,10 @@
 namespace lumo {
 namespace {
 
-/// The budget is this many stages' worth of pixels at the display's scale, within fixed limits.
-constexpr double budgetPerScaleSquared = 3 * 640 * 960;
+/// The budget is this many stages' worth of pixels at the display's scale, within fixed limits. A third
+/// stage's worth, 5 MB more on a tall phone, went mostly to rasters of screens passed through in the seconds
+/// before, and spared few of them being made again.
+constexpr double budgetPerScaleSquared = 2 * 640 * 960;
 constexpr double smallestBudget = 4e6;
 constexpr double largestBudget = 11e6;
 /// Within that, the budget is what the screen has drawn lately, and half as much again for what was just left,
@@ -19,6 +21,8 @@ constexpr double largestBudget = 11e6;
 constexpr std::uint64_t recentFrames = 64;
 constexpr double recentHeadroom = 1.5;
 constexpr double leastBudgetPerScaleSquared = 640 * 960;
+/// Below this, how long a raster took to make is mostly the clock's own noise.
+constexpr double quickestMaking = 0.05;
 /// How far a raster may be stretched and shrunk before it looks soft or ragged.
 constexpr double mostStretch = 1.25;
 constexpr double mostShrink = 2.2;
@@ -238,9 +242,11 @@ void RasterCache::trim()
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
     orders_.withdrawUnwanted();
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
-    // A small picture takes as long to make again as a large one, and frees next to nothing.
+    // A small raster frees next to nothing, and a picture's may take as long to make again as a large one's,
+    // as most of that goes to reading its file.
     const auto staleness = [&](const Raster& raster) {
-        return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn);
+        return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn)
+            / std::max(raster.madeInMs, quickestMaking);
     };
     std::vector<Raster*> rasters;
     double held = 0;
@@ -501,12 +507,19 @@ RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture
     if (area(size) < largeArea || isQuickerHere(size)) {
         const auto start = std::chrono::steady_clock::now();
         SurfacePtr surface = paintSlices(sliced, sourcePixels, size);
-        timeLeft_ -= std::chrono::steady_clock::now() - start;
-        return &entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+        return &entry.rasters.emplace_back(
+            Raster{std::move(surface), nullptr, {}, frame_, timeSpentSince(start)});
     }
     return ordered(entry, drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
         return paintSlices(sliced, source.get(), size);
     });
+}
+
+double RasterCache::timeSpentSince(std::chrono::steady_clock::time_point start)
+{
+    const auto spent = std::chrono::steady_clock::now() - start;
+    timeLeft_ -= spent;
+    return std::chrono::duration<double, std::milli>(spent).count();
 }
 
 RasterCache::Raster& RasterCache::paintedHere(Entry& entry, const Drawable& drawable, Size size)
@@ -520,8 +533,7 @@ RasterCache::Raster& RasterCache::paintedHere(Entry& entry, const Drawable& draw
     const auto start = std::chrono::steady_clock::now();
     SurfacePtr surface
         = paintInk(drawable, size, isNaturalText ? std::optional(pixelsPerPoint_) : std::nullopt);
-    timeLeft_ -= std::chrono::steady_clock::now() - start;
-    return entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_});
+    return entry.rasters.emplace_back(Raster{std::move(surface), nullptr, {}, frame_, timeSpentSince(start)});
 }
 
 RasterCache::Raster* RasterCache::ordered(Entry& entry, const std::shared_ptr<const Drawable>& drawable,
@@ -553,7 +565,8 @@ void RasterCache::takeIn(std::vector<RasterOrders::Delivery> delivered)
     for (RasterOrders::Delivery& delivery : delivered) {
         Entry& entry = entryOf(delivery.drawable);
         if (!exactly(entry, delivery.size))
-            entry.rasters.push_back(Raster{std::move(delivery.surface), nullptr, {}, frame_});
+            entry.rasters.push_back(
+                Raster{std::move(delivery.surface), nullptr, {}, frame_, delivery.madeInMs});
         if (delivery.parsed) {
             entry.parsed = std::move(delivery.parsed);
             entry.parsedUsedMs = nowMs_;

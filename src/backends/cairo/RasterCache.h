@@ -67,6 +67,8 @@ private:
         SurfacePtr tinted;
         ColourTransform tint;
         std::uint64_t usedOn = 0;
+        /// How long making it took, reading its file included: about what making it again would cost.
+        double madeInMs = 0;
     };
     struct Entry {
         /// Also keeps the address, which is the key, from being used again.
@@ -88,6 +90,8 @@ private:
         std::shared_ptr<const void> parsed;
         double parsedUsedMs = 0;
     };
+    /// Takes the time since `start` from what the frame has for rasters, and gives it in milliseconds.
+    double timeSpentSince(std::chrono::steady_clock::time_point start);
     /// Where a raster is made.
     enum class Maker { thisThread, pictureThreads, laterFrame };
 

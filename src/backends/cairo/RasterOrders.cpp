@@ -30,10 +30,14 @@ void RasterOrders::place(const std::shared_ptr<const Drawable>& drawable, Size s
             if (!drawable)
                 return made;
             try {
+                const auto start = std::chrono::steady_clock::now();
                 // Read first, so that the paint uses what is kept.
                 const auto* art = dynamic_cast<const CairoArt*>(drawable.get());
                 made.delivery.parsed = art ? art->keepParsed() : nullptr;
                 made.delivery.surface = paint();
+                made.delivery.madeInMs
+                    = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                          .count();
             } catch (...) {
                 made.error = std::current_exception();
             }

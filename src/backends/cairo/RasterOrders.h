@@ -18,6 +18,8 @@ public:
         SurfacePtr surface;
         /// The parsed file of a large picture, for the cache to keep while its rasters are in use.
         std::shared_ptr<const void> parsed;
+        /// How long the thread took over it, reading the file included.
+        double madeInMs = 0;
     };
 
     RasterOrders() = default;
