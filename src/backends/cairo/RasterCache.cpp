@@ -265,8 +265,8 @@ void RasterCache::trim()
     std::erase_if(entries_, [](const auto& entry) { return entry.second.drawable.expired(); });
     orders_.withdrawUnwanted();
     const auto weight = [](const Raster& raster) { return pixelsOf(raster.plain) + pixelsOf(raster.tinted); };
-    // A small raster frees next to nothing, and a picture's may take as long to make again as a large one's,
-    // as most of that goes to reading its file.
+    // Large and long unused rasters go first, and of those alike the quickest to make again: a small one
+    // frees next to nothing, and a face read from its file takes longer than a card many times its size.
     const auto staleness = [&](const Raster& raster) {
         return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn)
             / std::max(raster.madeInMs, quickestMaking);

@@ -67,7 +67,7 @@ public:
 
     /// True when it shows no edge anywhere: unstroked, filled with a radial gradient that has faded out to
     /// nothing where the ellipse of its box ends, and either that ellipse or the box itself. Like a glow, it
-    /// then looks the same drawn from a raster of far fewer pixels.
+    /// then looks the same filled at a fraction of its pixels and stretched.
     bool hasNoEdge() const
     {
         if (!stroke.isNone() || fill.spread != Paint::Spread::radial || !fill.isGradient()
