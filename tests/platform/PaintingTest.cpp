@@ -422,58 +422,6 @@ TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
     }
 }
 
-TEST(Rasters, OfAFigureThatShowsNoEdgeAreFilledSmallAndStretchedToLookTheSame)
-{
-    constexpr Rect box{0, 0, 200, 200};
-    constexpr Size shown{400, 400};
-    const auto radial = [](std::vector<Paint::Stop> stops) {
-        Paint paint;
-        paint.spread = Paint::Spread::radial;
-        paint.stops = std::move(stops);
-        return paint;
-    };
-    const Colour warm = Colour::rgb(0xFFC070);
-    const Colour clear{1, 0.75, 0.44, 0};
-    const Paint glow = radial({{0, warm}, {0.5, Colour{1, 0.75, 0.44, 0.3}}, {1, clear}});
-    Path wedge;
-    wedge.moveTo({0, 0});
-    wedge.lineTo({200, 100});
-    wedge.lineTo({0, 200});
-    wedge.close();
-    Paint fading = glow;
-    fading.spread = Paint::Spread::linear;
-    const std::vector<std::tuple<std::string, std::shared_ptr<const Figure>, bool>> cases{
-        {"a glow", std::make_shared<Figure>(Path::ellipse(box), glow), true},
-        {"a glow in its box", std::make_shared<Figure>(Path::rectangle(box), glow), true},
-        {"stops out of order", std::make_shared<Figure>(Path::ellipse(box), radial({{1, clear}, {0, warm}})),
-            true},
-        {"a glow with a rim", std::make_shared<Figure>(Path::ellipse(box), glow, warm, 2), false},
-        {"a disc", std::make_shared<Figure>(Path::ellipse(box), radial({{0, warm}, {1, warm}})), false},
-        {"stops out of order, opaque last",
-            std::make_shared<Figure>(Path::ellipse(box), radial({{1, warm}, {0, clear}})), false},
-        {"a glow with corners cut in", std::make_shared<Figure>(wedge, glow), false},
-        {"a linear fade", std::make_shared<Figure>(Path::ellipse(box), fading), false},
-    };
-    for (const auto& [what, figure, isEdgeless] : cases) {
-        EXPECT_EQ(figure->hasNoEdge(), isEdgeless) << what;
-        RasterCache rasters(PictureWait::always);
-        rasters.beginFrame(2);
-        const auto [raster, how] = rasters.get(figure, shown, {}, false);
-        ASSERT_TRUE(raster) << what;
-        EXPECT_EQ(how, RasterCache::Shown::sharp) << what;
-        EXPECT_EQ(sizeOf(raster), shown) << what;
-        const SurfacePtr whole = createSurface(shown);
-        const CairoPtr direct(cairo_create(whole.get()));
-        const Rect ink = figure->inkBounds();
-        cairo_scale(direct.get(), shown.width / ink.width, shown.height / ink.height);
-        cairo_translate(direct.get(), -ink.x, -ink.y);
-        paintFigure(direct.get(), *figure, {}, 1);
-        cairo_surface_flush(whole.get());
-        // Only the peak in the middle of a glow, a point, is rounded off by a few levels of 255.
-        EXPECT_TRUE(areAlike(raster, whole.get(), isEdgeless ? 4 : 0)) << what;
-    }
-}
-
 /// A square that counts how often it is painted, each time as slowly as reading a large picture's file.
 struct SlowSquare final : Drawable, CairoArt {
     Rect inkBounds() const override { return {0, 0, 300, 300}; }

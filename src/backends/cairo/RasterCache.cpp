@@ -29,10 +29,6 @@ constexpr double mostShrink = 2.2;
 /// A drawable blown up beyond both of these is a backdrop, and may be soft.
 constexpr double backdropZoom = 1.5;
 constexpr double backdropArea = 640 * 640;
-/// How many pixels each way a figure that shows no edge is filled with for one of its raster's, from this size
-/// on.
-constexpr double edgelessShrink = 4;
-constexpr double smallestShrunkEdgeless = 64;
 /// Cairo makes no surface twice as long as this; whatever is longer is stretched.
 constexpr double longestSide = 16384;
 
@@ -112,9 +108,9 @@ std::array<double, 4> cuts(double length, double head, double tail)
     return {0, std::round(head * squeeze), length - std::round(tail * squeeze), length};
 }
 
-/// Paints a figure, a picture or a text on a surface of that size, with its ink bounds stretched over it, or at
-/// `evenScale` pixels to the point each way where one is given.
-SurfacePtr paintWholeInk(const Drawable& drawable, Size size, std::optional<double> evenScale)
+/// Paints a figure, a picture or a text on a surface of that size: at `evenScale` pixels to the point each way
+/// where one is given, else with its ink bounds stretched over the surface.
+SurfacePtr paintInk(const Drawable& drawable, Size size, std::optional<double> evenScale = {})
 {
     SurfacePtr surface = createSurface(size);
     const CairoPtr cairo(cairo_create(surface.get()));
@@ -128,25 +124,6 @@ SurfacePtr paintWholeInk(const Drawable& drawable, Size size, std::optional<doub
         paintFigure(cairo.get(), *figure, {}, 1);
     else
         dynamic_cast<const CairoArt&>(drawable).paint(cairo.get());
-    cairo_surface_flush(surface.get());
-    return surface;
-}
-
-/// As `paintWholeInk`. A figure that shows no edge, such as a glow, is filled with a pixel for four each way
-/// and stretched smoothly over the surface, which comes out the same to a level or two of 255: its radial
-/// gradient costs five times as much to fill at the full size as to stretch.
-SurfacePtr paintInk(const Drawable& drawable, Size size, std::optional<double> evenScale = {})
-{
-    const auto* figure = dynamic_cast<const Figure*>(&drawable);
-    if (!figure || !figure->hasNoEdge() || evenScale
-        || std::min(size.width, size.height) < smallestShrunkEdgeless)
-        return paintWholeInk(drawable, size, evenScale);
-    const Size shrunk = wholePixels(size.width / edgelessShrink, size.height / edgelessShrink);
-    const SurfacePtr small = paintWholeInk(drawable, shrunk, std::nullopt);
-    SurfacePtr surface = createSurface(size);
-    const CairoPtr cairo(cairo_create(surface.get()));
-    paintStretched(
-        cairo.get(), small.get(), {0, 0, shrunk.width, shrunk.height}, {0, 0, size.width, size.height}, 1);
     cairo_surface_flush(surface.get());
     return surface;
 }

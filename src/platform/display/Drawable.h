@@ -65,23 +65,6 @@ public:
         return path.isRectangle() && !fill.isNone() && std::ranges::all_of(fill.stops, isOpaque);
     }
 
-    /// True when it shows no edge anywhere: unstroked, filled with a radial gradient that has faded out to
-    /// nothing where the ellipse of its box ends, and either that ellipse or the box itself. Like a glow, it
-    /// then looks the same filled at a fraction of its pixels and stretched.
-    bool hasNoEdge() const
-    {
-        if (!stroke.isNone() || fill.spread != Paint::Spread::radial || !fill.isGradient()
-            || !(path.isEllipse() || path.isRectangle()))
-            return false;
-        // Past the last stop the gradient goes on in that stop's colour.
-        const Paint::Stop* last = &fill.stops.front();
-        for (const Paint::Stop& stop : fill.stops) {
-            if (stop.offset >= last->offset)
-                last = &stop;
-        }
-        return last->colour.alpha <= 0;
-    }
-
     const Path path;
     const Rect box;
     const Paint fill;

@@ -47,7 +47,6 @@ Path Path::ellipse(const Rect& box)
     path.moveTo({box.right(), box.centre().y});
     path.arc(box.centre(), {box.width / 2, box.height / 2}, 0, 4 * quarterTurn);
     path.close();
-    path.isEllipse_ = true;
     return path;
 }
 

@@ -35,15 +35,12 @@ public:
     bool contains(Point point) const;
     /// True for a plain, sharp-cornered rectangle.
     bool isRectangle() const { return isRectangle_; }
-    /// True for an ellipse made whole by `ellipse`.
-    bool isEllipse() const { return isEllipse_; }
 
 private:
     std::vector<std::vector<Point>> polygons() const;
 
     std::vector<Segment> segments_;
     bool isRectangle_ = false;
-    bool isEllipse_ = false;
 };
 
 } // namespace lumo
