@@ -31,12 +31,12 @@ void Stage::tick()
     releaseRetired();
 }
 
-void Stage::foresee(const Node& node)
+void Stage::foresee(const Node& node, const Matrix& matrix)
 {
     // A host that never paints never takes them, so a node is listed once, as it stands last.
     std::erase_if(foreseen_,
         [&](const Foreseen& earlier) { return earlier.node.expired() || earlier.node.lock().get() == &node; });
-    foreseen_.push_back({node.weak_from_this(), node.stageMatrix()});
+    foreseen_.push_back({node.weak_from_this(), matrix});
     invalidate();
 }
 

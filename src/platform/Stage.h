@@ -46,7 +46,9 @@ public:
 
     /// Has the pictures under the node made ready at the scale that it has now, though it may still be faded
     /// out, parked or covered, so that they are there on its first visible frame.
-    void foresee(const Node& node);
+    void foresee(const Node& node) { foresee(node, node.stageMatrix()); }
+    /// As it will stand, by `matrix`, once it is put on the stage.
+    void foresee(const Node& node, const Matrix& matrix);
     struct Foreseen {
         std::weak_ptr<const Node> node;
         Matrix matrix;

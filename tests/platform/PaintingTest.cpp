@@ -3,6 +3,7 @@
 #include "platform/StageFixture.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
 #include "platform/display/Shape.h"
 #include "platform/display/TextField.h"
 
@@ -300,20 +301,28 @@ TEST_F(Painting, APictureOnItsWayIsLeftOutOrStretchedFromTheRasterThatItHas)
 
 TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
 {
-    for (const bool isForeseen : {false, true}) {
-        // Faded out, and larger than it will ever be seen before it is shown.
-        Node& picture = stage.top().add<Bitmap>(stage, library.picture("Checks"));
-        picture.setScale(2.5);
-        picture.setAlpha(0);
+    enum class Foreseen { not_, inPlace, beforeItIsPut };
+    for (const Foreseen foreseen : {Foreseen::not_, Foreseen::inPlace, Foreseen::beforeItIsPut}) {
+        // Larger than it will ever be seen before it is shown, and faded out or not in its place yet.
+        auto& holder = stage.top().add<Container>(stage);
+        holder.setScale(2.5);
+        const auto picture = std::make_shared<Bitmap>(stage, library.picture("Checks"));
+        if (foreseen != Foreseen::beforeItIsPut) {
+            holder.addChild(picture);
+            picture->setAlpha(0);
+        }
         Display display(*this, {640, 960}, PictureWait::never);
-        if (isForeseen)
-            stage.foresee(picture);
+        if (foreseen == Foreseen::inPlace)
+            stage.foresee(*picture);
+        if (foreseen == Foreseen::beforeItIsPut)
+            stage.foresee(*picture, holder.stageMatrix() * picture->matrix());
         display.frames(1);
         display.canvas.settle();
-        picture.setAlpha(1);
+        picture->setAlpha(1);
+        holder.addChild(picture);
         display.frames(1);
-        EXPECT_EQ(display.renderer.isComplete(), isForeseen) << isForeseen;
-        picture.removeFromParent();
+        EXPECT_EQ(display.renderer.isComplete(), foreseen != Foreseen::not_) << static_cast<int>(foreseen);
+        holder.removeFromParent();
     }
 }
 

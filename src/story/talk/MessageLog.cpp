@@ -147,6 +147,8 @@ void MessageLog::addPicture(const std::shared_ptr<MessageRow>& row, int talk, Wr
     if (isThisSecond(game_.save.conversation(c_).messageStamp(talk))) {
         pendingPictures_.push_back(row);
         pendingFrames_ = 0;
+        // Meanwhile it is made ready, so that it comes in whole without holding up its frame.
+        game_.stage.foresee(*row, _container.stageMatrix() * row->matrix());
     } else {
         enter(row, Balloon::Speaker::character, writing);
     }
