@@ -47,8 +47,8 @@ public:
     /// Has the pictures under the node made ready at the scale that it has now, though it may still be faded
     /// out, parked or covered, so that they are there on its first visible frame.
     void foresee(const Node& node) { foresee(node, node.stageMatrix()); }
-    /// As it will stand, by `matrix`, once it is put on the stage.
-    void foresee(const Node& node, const Matrix& matrix);
+    /// As it will stand once it is put under `parent`.
+    void foresee(const Node& node, const Node& parent) { foresee(node, parent.stageMatrix() * node.matrix()); }
     struct Foreseen {
         std::weak_ptr<const Node> node;
         Matrix matrix;
@@ -69,6 +69,8 @@ public:
     Signal<> exiting;
 
 private:
+    void foresee(const Node& node, const Matrix& matrix);
+
     friend class Clip;
     friend class Node;
     friend class Tween;

@@ -315,7 +315,7 @@ TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
         if (foreseen == Foreseen::inPlace)
             stage.foresee(*picture);
         if (foreseen == Foreseen::beforeItIsPut)
-            stage.foresee(*picture, holder.stageMatrix() * picture->matrix());
+            stage.foresee(*picture, holder);
         display.frames(1);
         display.canvas.settle();
         picture->setAlpha(1);

@@ -148,7 +148,7 @@ void MessageLog::addPicture(const std::shared_ptr<MessageRow>& row, int talk, Wr
         pendingPictures_.push_back(row);
         pendingFrames_ = 0;
         // Meanwhile it is made ready, so that it comes in whole without holding up its frame.
-        game_.stage.foresee(*row, _container.stageMatrix() * row->matrix());
+        game_.stage.foresee(*row, _container);
     } else {
         enter(row, Balloon::Speaker::character, writing);
     }
