@@ -39,7 +39,7 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     const bool isFresh = canvasSize_ != size;
     if (!isFresh && revision_ == stage_.revision() && isComplete())
         return {};
-    const std::vector<Stage::Foreseen> foreseen = stage_.takeForeseen();
+    const std::vector<Placed<Drawable>> foreseen = stage_.takeForeseen();
     canvasSize_ = size;
     revision_ = stage_.revision();
 
@@ -59,12 +59,8 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         return regions;
 
     canvas.beginFrame(toPixels.a);
-    for (const auto& [node, matrix] : foreseen) {
-        if (const auto alive = node.lock()) {
-            for (const Placed<Drawable>& drawable : drawablesUnder(*alive, toPixels * matrix))
-                canvas.prepare(drawable);
-        }
-    }
+    for (const auto& [drawable, matrix] : foreseen)
+        canvas.prepare({drawable, toPixels * matrix});
     if (isFresh) {
         owed_.clear();
         canvas.clear(Colour{});

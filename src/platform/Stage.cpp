@@ -1,5 +1,9 @@
 #include "platform/Stage.h"
 
+#include "platform/display/DrawList.h"
+
+#include <iterator>
+
 namespace lumo {
 
 Stage::Stage(const Clock& clock, Library& library, TextShaper& textShaper)
@@ -33,10 +37,11 @@ void Stage::tick()
 
 void Stage::foresee(const Node& node, const Matrix& matrix)
 {
-    // A host that never paints never takes them, so a node is listed once, as it stands last.
-    std::erase_if(foreseen_,
-        [&](const Foreseen& earlier) { return earlier.node.expired() || earlier.node.lock().get() == &node; });
-    foreseen_.push_back({node.weak_from_this(), matrix});
+    // A host that never paints never takes them: they are kept only until the tick after.
+    if (foreseen_.tick + 1 < tickCount_)
+        foreseen_.drawables.clear();
+    foreseen_.tick = tickCount_;
+    std::ranges::move(drawablesUnder(node, matrix), std::back_inserter(foreseen_.drawables));
     invalidate();
 }
 

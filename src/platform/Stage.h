@@ -2,6 +2,7 @@
 
 #include "platform/Keyboard.h"
 #include "platform/PointerRouter.h"
+#include "platform/ports/Canvas.h"
 #include "platform/ports/Library.h"
 
 namespace lumo {
@@ -44,17 +45,14 @@ public:
     std::uint64_t revision() const { return revision_; }
     void invalidate() { ++revision_; }
 
-    /// Has the pictures under the node made ready at the scale that it has now, though it may still be faded
-    /// out, parked or covered, so that they are there on its first visible frame.
+    /// Has the pictures under the node made ready as it stands now, though it may still be faded out, parked
+    /// or covered, so that they are there on its first visible frame. What it shows is taken now: a node that
+    /// will change on its way in can be foreseen once for each look.
     void foresee(const Node& node) { foresee(node, node.stageMatrix()); }
     /// As it will stand once it is put under `parent`.
     void foresee(const Node& node, const Node& parent) { foresee(node, parent.stageMatrix() * node.matrix()); }
-    struct Foreseen {
-        std::weak_ptr<const Node> node;
-        Matrix matrix;
-    };
-    /// What has been foreseen since the last call.
-    std::vector<Foreseen> takeForeseen() { return std::exchange(foreseen_, {}); }
+    /// What has been foreseen since the last call, placed on the stage.
+    std::vector<Placed<Drawable>> takeForeseen() { return std::exchange(foreseen_, {}).drawables; }
 
     /// Keeps something alive until the end of the tick, so that it can be dropped from inside its own code.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
@@ -88,7 +86,12 @@ private:
     PointerRouter pointer_{*this};
     Keyboard keyboard_{timers_};
     std::vector<std::shared_ptr<void>> retired_;
-    std::vector<Foreseen> foreseen_;
+    struct Foreseen {
+        std::vector<Placed<Drawable>> drawables;
+        /// The tick in which the last of them was foreseen.
+        std::uint64_t tick = 0;
+    };
+    Foreseen foreseen_;
     std::shared_ptr<Container> top_;
     std::shared_ptr<Container> nativeLayer_;
 };

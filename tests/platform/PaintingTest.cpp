@@ -301,8 +301,9 @@ TEST_F(Painting, APictureOnItsWayIsLeftOutOrStretchedFromTheRasterThatItHas)
 
 TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
 {
-    enum class Foreseen { not_, inPlace, beforeItIsPut };
-    for (const Foreseen foreseen : {Foreseen::not_, Foreseen::inPlace, Foreseen::beforeItIsPut}) {
+    enum class Foreseen { not_, inPlace, beforeItIsPut, inTwoLooks };
+    for (const Foreseen foreseen :
+        {Foreseen::not_, Foreseen::inPlace, Foreseen::beforeItIsPut, Foreseen::inTwoLooks}) {
         // Larger than it will ever be seen before it is shown, and faded out or not in its place yet.
         auto& holder = stage.top().add<Container>(stage);
         holder.setScale(2.5);
@@ -316,6 +317,14 @@ TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
             stage.foresee(*picture);
         if (foreseen == Foreseen::beforeItIsPut)
             stage.foresee(*picture, holder);
+        if (foreseen == Foreseen::inTwoLooks) {
+            // As something that grows in: small as it first shows, and at rest; it is first seen small.
+            picture->setScale(0.6);
+            stage.foresee(*picture);
+            picture->setScale(1);
+            stage.foresee(*picture);
+            picture->setScale(0.6);
+        }
         display.frames(1);
         display.canvas.settle();
         picture->setAlpha(1);

@@ -10,17 +10,21 @@ constexpr int firstFrame = 2;
 constexpr int badHandOverFrame = 291;
 constexpr int normalHandOverFrame = 222;
 constexpr int fadeHandOverFrame = 79;
+/// The glass heart and its glow are in by then, and the beating heart's glow and stars.
+constexpr int badBroughtInFrame = 34;
+constexpr int normalBroughtInFrame = 50;
 /// The two intros are drawn from the corner of the largest display, the two fades from the stage's.
 constexpr Point displayCorner{-100, -100};
 constexpr Point stageCorner{0, 0};
 
 } // namespace
 
-EndingIntro::EndingIntro(
-    const Context& game, Owner& owner, std::string_view symbol, Point place, int handOverFrame)
+EndingIntro::EndingIntro(const Context& game, Owner& owner, std::string_view symbol, Point place,
+    int handOverFrame, int broughtInFrame)
     : Clip(game.stage, symbol)
     , soundMaster_(game.soundMaster)
     , place_(place)
+    , broughtInFrame_(broughtInFrame)
 {
     setFrameScript(restingFrame, [this] { hide(); });
     setFrameScript(handOverFrame, [this, &owner] {
@@ -32,6 +36,9 @@ EndingIntro::EndingIntro(
 void EndingIntro::_play()
 {
     unpark(*this, place_);
+    // Its large glows are made ready as it begins, so that they fade in whole.
+    gotoAndStop(broughtInFrame_);
+    stage().foresee(*this);
     gotoAndPlay(firstFrame);
 }
 
@@ -42,7 +49,7 @@ void EndingIntro::playOnFrames(const char* sound, std::initializer_list<int> fra
 }
 
 badIn::badIn(const Context& game, Owner& owner)
-    : EndingIntro(game, owner, "badIn", displayCorner, badHandOverFrame)
+    : EndingIntro(game, owner, "badIn", displayCorner, badHandOverFrame, badBroughtInFrame)
 {
     playOnFrames("hibi1", {38});
     playOnFrames("hibi2", {62, 91, 105, 111, 114});
@@ -50,18 +57,18 @@ badIn::badIn(const Context& game, Owner& owner)
 }
 
 nomalIn::nomalIn(const Context& game, Owner& owner)
-    : EndingIntro(game, owner, "nomalIn", displayCorner, normalHandOverFrame)
+    : EndingIntro(game, owner, "nomalIn", displayCorner, normalHandOverFrame, normalBroughtInFrame)
 {
     playOnFrames("beat", {60, 100, 128, 151, 172, 193, 215});
 }
 
 kuroFade::kuroFade(const Context& game, Owner& owner)
-    : EndingIntro(game, owner, "kuroFade", stageCorner, fadeHandOverFrame)
+    : EndingIntro(game, owner, "kuroFade", stageCorner, fadeHandOverFrame, firstFrame)
 {
 }
 
 siroFade::siroFade(const Context& game, Owner& owner)
-    : EndingIntro(game, owner, "siroFade", stageCorner, fadeHandOverFrame)
+    : EndingIntro(game, owner, "siroFade", stageCorner, fadeHandOverFrame, firstFrame)
 {
 }
 

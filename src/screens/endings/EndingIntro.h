@@ -18,13 +18,16 @@ public:
     void _play();
 
 protected:
-    EndingIntro(const Context& game, Owner& owner, std::string_view symbol, Point place, int handOverFrame);
+    /// By `broughtInFrame` all that it brings in over its first moments has come.
+    EndingIntro(const Context& game, Owner& owner, std::string_view symbol, Point place, int handOverFrame,
+        int broughtInFrame);
 
     void playOnFrames(const char* sound, std::initializer_list<int> frames);
 
 private:
     SoundMaster& soundMaster_;
     Point place_;
+    int broughtInFrame_;
 };
 
 /// Before a bad ending of the story: a glass heart cracks (hibi) and shatters.

@@ -147,7 +147,10 @@ void MessageLog::addPicture(const std::shared_ptr<MessageRow>& row, int talk, Wr
     if (isThisSecond(game_.save.conversation(c_).messageStamp(talk))) {
         pendingPictures_.push_back(row);
         pendingFrames_ = 0;
-        // Meanwhile it is made ready, so that it comes in whole without holding up its frame.
+        // Meanwhile it is made ready, so that it comes in whole without holding up its frame: as it rests, and
+        // as it first shows, where a stamp is still small.
+        game_.stage.foresee(*row, _container);
+        row->poseAsItComesIn();
         game_.stage.foresee(*row, _container);
     } else {
         enter(row, Balloon::Speaker::character, writing);

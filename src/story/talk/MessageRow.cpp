@@ -74,6 +74,12 @@ void MessageRow::playEntrance()
     gotoAndPlay(entranceFrame);
 }
 
+void MessageRow::poseAsItComesIn()
+{
+    // The entrance begins unseen.
+    gotoAndStop(entranceFrame + 1);
+}
+
 void MessageRow::writeTime(const std::optional<TimeStamp>& stamp)
 {
     if (stamp)

@@ -53,6 +53,8 @@ class MessageRow : public Clip {
 public:
     /// Lets a row that has only just come ease in.
     void playEntrance();
+    /// Stands it as the first visible frame of its entrance shows it, until the entrance plays.
+    void poseAsItComesIn();
 
 protected:
     MessageRow(const RowContext& context, std::string_view symbol);
