@@ -12,6 +12,8 @@ namespace {
 constexpr double margin = 100;
 /// The picture stops this many pixels short of that, so that a background surely hides all that is under it.
 constexpr double edgePixels = 2;
+/// So often the canvas is told all that is in view, painted lately or not.
+constexpr std::uint64_t keptEvery = 16;
 
 Rect fitted(Size content, const Rect& room)
 {
@@ -67,6 +69,13 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
     }
     for (const Rect& region : regions)
         paintRegion(canvas, region, shown);
+    // What stays in view unpainted, as a card beside a small change, is still wanted: the next change over it
+    // would have to wait for it again.
+    if (++paintsSinceKept_ == keptEvery) {
+        paintsSinceKept_ = 0;
+        for (const DrawItem& item : painted_)
+            canvas.keep(item.drawable);
+    }
     std::ranges::copy(canvas.endFrame(), std::back_inserter(owed_));
     return isFresh ? std::vector{whole} : regions;
 }

@@ -34,6 +34,8 @@ private:
     std::optional<Size> canvasSize_;
     std::uint64_t revision_ = 0;
     DrawList painted_;
+    /// Paints since what is in view was last kept.
+    std::uint64_t paintsSinceKept_ = 0;
     /// Where the canvas has put something off until the next paint.
     std::vector<Rect> owed_;
 };

@@ -111,6 +111,7 @@ struct DrawCounting final : Canvas {
         return cairo.draw(drawable, tint, alpha);
     }
     void prepare(const Placed<Drawable>& drawable) override { cairo.prepare(drawable); }
+    void keep(const Placed<Drawable>& drawable) override { cairo.keep(drawable); }
 
     CairoCanvas cairo;
     int draws = 0;
@@ -437,6 +438,58 @@ TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
         display.frames(1);
         EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAway << " frames out of sight";
         EXPECT_EQ(display.pixelAt({300, 300}), isKept ? 0x0000FFu : 0u) << framesAway << " frames out of sight";
+    }
+}
+
+TEST(Rasters, StillInViewAreKeptThoughNothingPaintsThemForLong)
+{
+    const TemporaryDirectory assets;
+    assets.write("pictures/Poster.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)"
+        R"(<rect width="1000" height="1000" fill="#0000FF"/></svg>)");
+    Rig rig({.assets = {assets.path()}});
+    // Past the budget by itself whenever it is not painted lately.
+    rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster")).setY(100);
+    // Moves above it for a long while, and then over it.
+    Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
+    dot.setY(20);
+    Display display(rig, {640, 960}, PictureWait::never);
+    display.comeToRest();
+    for (int i = 0; i < 200; ++i) {
+        dot.setX(i % 2);
+        display.frames(1);
+    }
+    dot.moveTo({300, 300});
+    display.frames(1);
+    EXPECT_TRUE(display.renderer.isComplete());
+    EXPECT_EQ(display.pixelAt({100, 310}), 0x0000FFu);
+}
+
+TEST(Rasters, MadeAheadAreKeptForTheFrameThatFirstShowsThemForAWhile)
+{
+    const TemporaryDirectory assets;
+    // Over the budget by itself, so that it goes at once whenever nothing holds it.
+    assets.write("pictures/Poster.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
+        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
+    // Frames painted between foreseeing it and showing it, and whether it is there at once.
+    const std::vector<std::pair<int, bool>> cases{{200, true}, {700, false}};
+    for (const auto& [framesAhead, isKept] : cases) {
+        Rig rig({.assets = {assets.path()}});
+        Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
+        poster.hide();
+        Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
+        Display display(rig, {640, 960}, PictureWait::never);
+        rig.stage.foresee(poster);
+        display.frames(1);
+        display.canvas.settle();
+        for (int i = 0; i < framesAhead; ++i) {
+            dot.setX(i % 2);
+            display.frames(1);
+        }
+        poster.show();
+        display.frames(1);
+        EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAhead << " frames ahead";
     }
 }
 

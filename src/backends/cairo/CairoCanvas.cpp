@@ -190,6 +190,12 @@ void CairoCanvas::prepare(const Placed<Drawable>& drawable)
         rasters_.prepare(drawable.content, wantedPixels(drawable));
 }
 
+void CairoCanvas::keep(const Placed<Drawable>& drawable)
+{
+    if (!isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied)
+        rasters_.keep(drawable.content, wantedPixels(drawable));
+}
+
 bool CairoCanvas::drawRaster(
     const Placed<Drawable>& drawable, const Rect& reach, const ColourTransform& tint, double alpha)
 {

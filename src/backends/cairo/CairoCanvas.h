@@ -73,6 +73,7 @@ public:
     void clear(const Colour& colour) override;
     bool draw(const Placed<Drawable>& drawable, const ColourTransform& tint, double alpha) override;
     void prepare(const Placed<Drawable>& drawable) override;
+    void keep(const Placed<Drawable>& drawable) override;
     /// Waits for the pictures in the making, which the next paint will then show.
     void settle() { rasters_.settle(); }
     /// The host is about to sleep; `nowMs` is its clock.

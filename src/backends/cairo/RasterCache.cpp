@@ -39,6 +39,13 @@ constexpr double parsedKeptMs = 2000;
 /// seldom, by the steady clock: a headless host rests between frames that follow one another at once.
 constexpr std::chrono::seconds pagesGivenBackEvery{10};
 
+/// A raster made ahead, as a screen is opened under a cover or a picture is sent a second after its text, is
+/// kept this many frames for the one that first shows it: some seconds, if it is redrawn all along.
+constexpr std::uint64_t aheadKeptFrames = 600;
+
+/// A raster in view is kept this many frames more each time it is said to be, which is well within that.
+constexpr std::uint64_t keptInViewFrames = 32;
+
 /// Figures and sliced pictures of more pixels than this are rasterised off the frame's thread.
 constexpr double largeArea = 256 * 256;
 
@@ -245,6 +252,8 @@ void RasterCache::trim()
     // Large and long unused rasters go first, and of those alike the quickest to make again: a small one
     // frees next to nothing, and a face read from its file takes longer than a card many times its size.
     const auto staleness = [&](const Raster& raster) {
+        if (isInUse(raster))
+            return 0.0;
         return weight(raster) * weight(raster) * static_cast<double>(frame_ - raster.usedOn)
             / std::max(raster.madeInMs, quickestMaking);
     };
@@ -268,7 +277,7 @@ void RasterCache::trim()
 
     std::ranges::sort(rasters, std::greater(), [&](const Raster* raster) { return staleness(*raster); });
     for (Raster* raster : rasters) {
-        if (excess <= 0 || raster->usedOn == frame_)
+        if (excess <= 0 || isInUse(*raster))
             break;
         excess -= weight(*raster);
         *raster = {};
@@ -335,6 +344,19 @@ void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size 
         orders_.place(drawable, best, Urgency::soon, inkPainter(*drawable, best));
 }
 
+void RasterCache::keep(const std::shared_ptr<const Drawable>& drawable, Size wanted)
+{
+    if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get()))
+        keep(sliced->picture, naturalSize(*sliced->picture));
+    // What this thread makes again in a moment goes as the budget has it.
+    const Size best = bestSize(*drawable, wanted);
+    const auto found = entries_.find(drawable.get());
+    if (found == entries_.end() || !isMadeElsewhere(*drawable, best))
+        return;
+    if (Raster* raster = exactly(found->second, best))
+        raster->keptUntil = std::max(raster->keptUntil, frame_ + keptInViewFrames);
+}
+
 RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& drawable)
 {
     Entry& entry = entries_[drawable.get()];
@@ -348,6 +370,8 @@ RasterCache::Entry& RasterCache::entryOf(const std::shared_ptr<const Drawable>& 
 cairo_surface_t* RasterCache::pixels(Raster& raster, const ColourTransform& tint) const
 {
     raster.usedOn = frame_;
+    // Once drawn, what was made ahead is kept only as long as anything in view is.
+    raster.keptUntil = std::min(raster.keptUntil, frame_ + keptInViewFrames);
     if (tint == ColourTransform{})
         return raster.plain.get();
     if (!raster.tinted || raster.tint != tint) {
@@ -419,6 +443,11 @@ void RasterCache::noteDrawn(Entry& entry, Size best)
         entry.resizedOn = frame_;
     }
     entry.drawnNow.push_back(best);
+}
+
+bool RasterCache::isInUse(const Raster& raster) const
+{
+    return raster.usedOn == frame_ || raster.keptUntil > frame_;
 }
 
 bool RasterCache::isResizing(const Entry& entry) const
@@ -565,8 +594,8 @@ void RasterCache::takeIn(std::vector<RasterOrders::Delivery> delivered)
     for (RasterOrders::Delivery& delivery : delivered) {
         Entry& entry = entryOf(delivery.drawable);
         if (!exactly(entry, delivery.size))
-            entry.rasters.push_back(
-                Raster{std::move(delivery.surface), nullptr, {}, frame_, delivery.madeInMs});
+            entry.rasters.push_back(Raster{std::move(delivery.surface), nullptr, {}, frame_, delivery.madeInMs,
+                delivery.isAhead ? frame_ + aheadKeptFrames : 0});
         if (delivery.parsed) {
             entry.parsed = std::move(delivery.parsed);
             entry.parsedUsedMs = nowMs_;

@@ -58,6 +58,9 @@ public:
     Pixels collect(const std::shared_ptr<const Drawable>& drawable, Size wanted, const ColourTransform& tint);
     /// Begins making the raster that `get` will want for that size, where that costs this thread nothing.
     void prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted);
+    /// Keeps its raster of that size, which is still in view, from being trimmed for a while, if it is made on
+    /// the pictures' threads: the next change over it would otherwise wait for it.
+    void keep(const std::shared_ptr<const Drawable>& drawable, Size wanted);
     /// Waits for every raster in the making and takes them in.
     void settle();
 
@@ -69,6 +72,9 @@ private:
         std::uint64_t usedOn = 0;
         /// How long making it took, reading its file included: about what making it again would cost.
         double madeInMs = 0;
+        /// One made ahead, or still in view though not painted lately, is kept until it is drawn, but not
+        /// beyond this frame.
+        std::uint64_t keptUntil = 0;
     };
     struct Entry {
         /// Also keeps the address, which is the key, from being used again.
@@ -104,6 +110,9 @@ private:
     Size sizeForNow(Entry& entry, const Drawable& drawable, Size best) const;
     /// Notes the size at which it is drawn in this frame.
     void noteDrawn(Entry& entry, Size best);
+    /// Whether trimming must leave it: this frame draws it, it was made ahead for one to come, or it is in
+    /// view.
+    bool isInUse(const Raster& raster) const;
     /// Whether it grows or shrinks, or stopped doing so a frame or two ago, and so may be stretched meanwhile.
     bool isResizing(const Entry& entry) const;
     Maker makerOf(const Drawable& drawable, Size size, bool isFaint) const;

@@ -127,6 +127,7 @@ std::vector<RasterOrders::Delivery> RasterOrders::takeIn(std::vector<RasterWorke
         // A raster of an earlier scale, or of a drawable since gone whose address another now has, is dropped.
         if (order == orders_.end() || order->second.serial != made.serial)
             continue;
+        made.delivery.isAhead = order->second.urgency != Urgency::now;
         orders_.erase(order);
         if (made.delivery.surface)
             delivered.push_back(std::move(made.delivery));

@@ -20,6 +20,8 @@ public:
         std::shared_ptr<const void> parsed;
         /// How long the thread took over it, reading the file included.
         double madeInMs = 0;
+        /// Made ahead, for a frame to come, rather than for one that asked for it.
+        bool isAhead = false;
     };
 
     RasterOrders() = default;

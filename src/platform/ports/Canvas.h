@@ -40,6 +40,9 @@ public:
         = 0;
     /// Begins what drawing it so will need, where that costs the frame nothing, so that it is ready sooner.
     virtual void prepare(const Placed<Drawable>& drawable) = 0;
+    /// It is still in view, though no recent frame has painted it: what drawing it again needs is kept for a
+    /// while.
+    virtual void keep(const Placed<Drawable>& drawable) = 0;
 };
 
 } // namespace lumo

@@ -7,6 +7,8 @@ namespace lumo {
 namespace {
 
 constexpr int firstFrame = 2;
+/// The new fragment fades in from here.
+constexpr int newFragmentFrame = 37;
 constexpr int joiningFrame = 90;
 constexpr int lastFrame = 124;
 
@@ -35,6 +37,12 @@ void kakeraDialog::_open(CharNo c)
     // A later opening finds the animation at its end, where its button would answer.
     for (Clip* part : {&haikei, &heart_matome, &text_matome})
         part->gotoAndStop(1);
+    // It waits under the result card, and plays once that closes: what it will show is made ready meanwhile,
+    // and the new fragment as it first shows.
+    stage().foresee(*this);
+    heart_matome.gotoAndStop(newFragmentFrame);
+    stage().foresee(heart_matome);
+    heart_matome.gotoAndStop(1);
     fadeIn(quickFadeSeconds);
 }
 

@@ -35,6 +35,8 @@ void resetDialog::_open(CharNo c)
         button->setY(hasAds ? button_default_Y : buttonYWithoutAds);
     if (!isFading())
         fadeIn(quickFadeSeconds);
+    // It may wait under the result card.
+    stage().foresee(*this);
 }
 
 bool resetDialog::_close()
