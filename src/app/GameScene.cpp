@@ -22,6 +22,8 @@ GameScene::GameScene(const GameContext& context, SceneController& sceneControlle
 {
     _header.moveBy({0, -1.0 * game.app.edgeShift()});
     _fotter.moveBy({0, 1.0 * game.app.edgeShift()});
+    // Most taps lead back to the talk list: its faces are kept while a talk, an ending or a tab covers it.
+    game.stage.keepReady(talkList);
     firstRun.openTitlePop();
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr double margin = 100;
 /// The picture stops this many pixels short of that, so that a background surely hides all that is under it.
 constexpr double edgePixels = 2;
-/// So often the canvas is told all that is in view, painted lately or not.
+/// So often the canvas is told all that is in view, painted lately or not, and what is kept ready.
 constexpr std::uint64_t keptEvery = 16;
 
 Rect fitted(Size content, const Rect& room)
@@ -75,6 +75,12 @@ std::vector<Rect> Renderer::paint(Canvas& canvas)
         paintsSinceKept_ = 0;
         for (const DrawItem& item : painted_)
             canvas.keep(item.drawable);
+        // And what waits out of view to come back.
+        for (const auto& [drawable, matrix] : stage_.keptReady()) {
+            const Placed<Drawable> placed{drawable, toPixels * matrix};
+            canvas.prepare(placed);
+            canvas.keep(placed);
+        }
     }
     std::ranges::copy(canvas.endFrame(), std::back_inserter(owed_));
     return isFresh ? std::vector{whole} : regions;

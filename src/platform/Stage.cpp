@@ -45,6 +45,17 @@ void Stage::foresee(const Node& node, const Matrix& matrix)
     invalidate();
 }
 
+std::vector<Placed<Drawable>> Stage::keptReady()
+{
+    std::erase_if(keptReady_, [](const auto& node) { return node.expired(); });
+    std::vector<Placed<Drawable>> drawables;
+    for (const auto& node : keptReady_) {
+        const auto alive = node.lock();
+        std::ranges::move(drawablesUnder(*alive, alive->stageMatrix()), std::back_inserter(drawables));
+    }
+    return drawables;
+}
+
 void Stage::releaseRetired()
 {
     // A destructor may retire more.

@@ -53,6 +53,11 @@ public:
     void foresee(const Node& node, const Node& parent) { foresee(node, parent.stageMatrix() * node.matrix()); }
     /// What has been foreseen since the last call, placed on the stage.
     std::vector<Placed<Drawable>> takeForeseen() { return std::exchange(foreseen_, {}).drawables; }
+    /// Has the pictures under the node made and kept while it is out of view, as those of the screen that most
+    /// taps lead back to, for as long as the node lives.
+    void keepReady(const Node& node) { keptReady_.push_back(node.weak_from_this()); }
+    /// What is kept ready as it stands now, placed on the stage.
+    std::vector<Placed<Drawable>> keptReady();
 
     /// Keeps something alive until the end of the tick, so that it can be dropped from inside its own code.
     void retire(std::shared_ptr<void> object) { retired_.push_back(std::move(object)); }
@@ -92,6 +97,7 @@ private:
         std::uint64_t tick = 0;
     };
     Foreseen foreseen_;
+    std::vector<std::weak_ptr<const Node>> keptReady_;
     std::shared_ptr<Container> top_;
     std::shared_ptr<Container> nativeLayer_;
 };

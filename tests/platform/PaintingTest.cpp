@@ -493,6 +493,28 @@ TEST(Rasters, MadeAheadAreKeptForTheFrameThatFirstShowsThemForAWhile)
     }
 }
 
+TEST(Rasters, OfWhatIsKeptReadyAreThereWheneverItComesBack)
+{
+    const TemporaryDirectory assets;
+    assets.write("pictures/Poster.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
+        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
+    Rig rig({.assets = {assets.path()}});
+    Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
+    poster.hide();
+    rig.stage.keepReady(poster);
+    Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
+    Display display(rig, {640, 960}, PictureWait::never);
+    for (int i = 0; i < 1000; ++i) {
+        dot.setX(i % 2);
+        display.frames(1);
+        display.canvas.settle();
+    }
+    poster.show();
+    display.frames(1);
+    EXPECT_TRUE(display.renderer.isComplete());
+}
+
 /// A square that counts how often it is painted, each time as slowly as reading a large picture's file.
 struct SlowSquare final : Drawable, CairoArt {
     Rect inkBounds() const override { return {0, 0, 300, 300}; }

@@ -79,8 +79,6 @@ void EndingFlow::movieEnd()
         reset_check(showing_.c);
     // The dialog waits under the card.
     gameOver_pop->raise();
-    // Then the talk list comes back, its faces made ready meanwhile.
-    scene_.game.stage.foresee(scene_.talkList);
 }
 
 void EndingFlow::closeGameOverPop()
