@@ -413,28 +413,50 @@ TEST(PicturesRead, ALargePictureIsNotReadAgainForAnotherSize)
     EXPECT_EQ(rig.pixelAt({100, 100}), 0x00FF00u);
 }
 
-TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
-{
-    const TemporaryDirectory assets;
-    // Larger than the stage, as a backdrop or a tall page is.
-    assets.write("pictures/Poster.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
-        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
-    // Frames painted while it is hidden, and whether it is there at once when it is shown again.
-    const std::vector<std::pair<int, bool>> cases{{4, true}, {200, false}};
-    for (const auto& [framesAway, isKept] : cases) {
-        Rig rig({.assets = {assets.path()}});
-        Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
-        // Something small keeps moving, so that every frame is painted.
-        Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
-        Display display(rig, {640, 960}, PictureWait::never);
-        display.comeToRest();
-        poster.hide();
-        for (int i = 0; i < framesAway; ++i) {
+/// A picture larger than the stage, as a backdrop or a tall page is, and over the budget by itself whenever
+/// nothing holds it; and a dot, which moves so that every frame is painted.
+struct PosterScene {
+    explicit PosterScene(double side = 1200)
+        : rig({.assets = {withPoster(assets, side)}})
+    {
+    }
+
+    /// Paints that many frames in which only the dot moves.
+    void paintWhileTheDotMoves(Display& display, int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
             dot.setX(i % 2);
             display.frames(1);
         }
-        poster.show();
+    }
+
+    const TemporaryDirectory assets;
+    Rig rig;
+    Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
+    Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
+
+private:
+    static std::filesystem::path withPoster(const TemporaryDirectory& assets, double side)
+    {
+        const std::string length = std::to_string(static_cast<int>(side));
+        assets.write("pictures/Poster.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + length + R"(" height=")" + length + R"(">)"
+                + R"(<rect width=")" + length + R"(" height=")" + length + R"(" fill="#0000FF"/></svg>)");
+        return assets.path();
+    }
+};
+
+TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
+{
+    // Frames painted while it is hidden, and whether it is there at once when it is shown again.
+    const std::vector<std::pair<int, bool>> cases{{4, true}, {200, false}};
+    for (const auto& [framesAway, isKept] : cases) {
+        PosterScene scene;
+        Display display(scene.rig, {640, 960}, PictureWait::never);
+        display.comeToRest();
+        scene.poster.hide();
+        scene.paintWhileTheDotMoves(display, framesAway);
+        scene.poster.show();
         display.frames(1);
         EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAway << " frames out of sight";
         EXPECT_EQ(display.pixelAt({300, 300}), isKept ? 0x0000FFu : 0u) << framesAway << " frames out of sight";
@@ -443,23 +465,14 @@ TEST(Rasters, OfAPictureLongOutOfSightAreLetGoOf)
 
 TEST(Rasters, StillInViewAreKeptThoughNothingPaintsThemForLong)
 {
-    const TemporaryDirectory assets;
-    assets.write("pictures/Poster.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)"
-        R"(<rect width="1000" height="1000" fill="#0000FF"/></svg>)");
-    Rig rig({.assets = {assets.path()}});
-    // Past the budget by itself whenever it is not painted lately.
-    rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster")).setY(100);
-    // Moves above it for a long while, and then over it.
-    Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
-    dot.setY(20);
-    Display display(rig, {640, 960}, PictureWait::never);
+    // The dot moves above it for a long while, and then over it.
+    PosterScene scene(1000);
+    scene.poster.setY(100);
+    scene.dot.setY(20);
+    Display display(scene.rig, {640, 960}, PictureWait::never);
     display.comeToRest();
-    for (int i = 0; i < 200; ++i) {
-        dot.setX(i % 2);
-        display.frames(1);
-    }
-    dot.moveTo({300, 300});
+    scene.paintWhileTheDotMoves(display, 200);
+    scene.dot.moveTo({300, 300});
     display.frames(1);
     EXPECT_TRUE(display.renderer.isComplete());
     EXPECT_EQ(display.pixelAt({100, 310}), 0x0000FFu);
@@ -467,27 +480,17 @@ TEST(Rasters, StillInViewAreKeptThoughNothingPaintsThemForLong)
 
 TEST(Rasters, MadeAheadAreKeptForTheFrameThatFirstShowsThemForAWhile)
 {
-    const TemporaryDirectory assets;
-    // Over the budget by itself, so that it goes at once whenever nothing holds it.
-    assets.write("pictures/Poster.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
-        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
     // Frames painted between foreseeing it and showing it, and whether it is there at once.
     const std::vector<std::pair<int, bool>> cases{{200, true}, {700, false}};
     for (const auto& [framesAhead, isKept] : cases) {
-        Rig rig({.assets = {assets.path()}});
-        Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
-        poster.hide();
-        Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
-        Display display(rig, {640, 960}, PictureWait::never);
-        rig.stage.foresee(poster);
+        PosterScene scene;
+        scene.poster.hide();
+        Display display(scene.rig, {640, 960}, PictureWait::never);
+        scene.rig.stage.foresee(scene.poster);
         display.frames(1);
         display.canvas.settle();
-        for (int i = 0; i < framesAhead; ++i) {
-            dot.setX(i % 2);
-            display.frames(1);
-        }
-        poster.show();
+        scene.paintWhileTheDotMoves(display, framesAhead);
+        scene.poster.show();
         display.frames(1);
         EXPECT_EQ(display.renderer.isComplete(), isKept) << framesAhead << " frames ahead";
     }
@@ -495,22 +498,16 @@ TEST(Rasters, MadeAheadAreKeptForTheFrameThatFirstShowsThemForAWhile)
 
 TEST(Rasters, OfWhatIsKeptReadyAreThereWheneverItComesBack)
 {
-    const TemporaryDirectory assets;
-    assets.write("pictures/Poster.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="1200" height="1200">)"
-        R"(<rect width="1200" height="1200" fill="#0000FF"/></svg>)");
-    Rig rig({.assets = {assets.path()}});
-    Node& poster = rig.stage.top().add<Bitmap>(rig.stage, rig.library.picture("Poster"));
-    poster.hide();
-    rig.stage.keepReady(poster);
-    Node& dot = rig.stage.top().add<Shape>(rig.stage, Rect{0, 0, 4, 4}, Colour::rgb(0xFFFFFF));
-    Display display(rig, {640, 960}, PictureWait::never);
+    PosterScene scene;
+    scene.poster.hide();
+    scene.rig.stage.keepReady(scene.poster);
+    Display display(scene.rig, {640, 960}, PictureWait::never);
     for (int i = 0; i < 1000; ++i) {
-        dot.setX(i % 2);
+        scene.dot.setX(i % 2);
         display.frames(1);
         display.canvas.settle();
     }
-    poster.show();
+    scene.poster.show();
     display.frames(1);
     EXPECT_TRUE(display.renderer.isComplete());
 }
