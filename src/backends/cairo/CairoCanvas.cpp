@@ -57,6 +57,12 @@ Rect reachOf(const Placed<Drawable>& drawable)
     return drawable.matrix.apply(drawable.content->inkBounds()).grown(2);
 }
 
+/// Whether drawing it copies a raster, which can then be made ahead and kept.
+bool isCopiedFromARaster(const Placed<Drawable>& drawable)
+{
+    return !isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied;
+}
+
 } // namespace
 
 void CairoCanvas::resize(Size pixels)
@@ -186,13 +192,13 @@ bool CairoCanvas::draw(const Placed<Drawable>& drawable, const ColourTransform& 
 
 void CairoCanvas::prepare(const Placed<Drawable>& drawable)
 {
-    if (!isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied)
+    if (isCopiedFromARaster(drawable))
         rasters_.prepare(drawable.content, wantedPixels(drawable));
 }
 
 void CairoCanvas::keep(const Placed<Drawable>& drawable)
 {
-    if (!isDegenerate(drawable.matrix) && wayOfDrawing(drawable) == Way::copied)
+    if (isCopiedFromARaster(drawable))
         rasters_.keep(drawable.content, wantedPixels(drawable));
 }
 

@@ -72,8 +72,8 @@ private:
         std::uint64_t usedOn = 0;
         /// How long making it took, reading its file included: about what making it again would cost.
         double madeInMs = 0;
-        /// One made ahead, or still in view though not painted lately, is kept until it is drawn, but not
-        /// beyond this frame.
+        /// Trimming leaves it until this frame: one made ahead for the frame that first draws it, and one in
+        /// view for as long as it is said to be.
         std::uint64_t keptUntil = 0;
     };
     struct Entry {
