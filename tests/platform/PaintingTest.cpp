@@ -1,4 +1,6 @@
 #include "backends/cairo/CairoCanvas.h"
+#include "backends/cairo/NineSlices.h"
+#include "backends/cairo/RasterCache.h"
 #include "backends/headless/TemporaryDirectory.h"
 #include "platform/StageFixture.h"
 #include "platform/core/Random.h"
@@ -336,6 +338,27 @@ TEST_F(Painting, AForeseenPictureIsThereOnItsFirstVisibleFrame)
     }
 }
 
+TEST_F(Painting, AForeseenCardIsThereOnItsFirstVisibleFrame)
+{
+    // The picture that it is sliced from is on the screen already, as a balloon's is in a talk.
+    stage.top().add<Bitmap>(stage, library.picture("Checks"));
+    for (const bool isForeseen : {false, true}) {
+        auto& card = stage.top().add<NineSlice>(stage, library.picture("Checks"), checksGrid);
+        card.setSize({400, 500});
+        card.setAlpha(0);
+        Display display(*this, {640, 960}, PictureWait::never);
+        display.comeToRest();
+        if (isForeseen)
+            stage.foresee(card);
+        display.frames(1);
+        display.canvas.settle();
+        card.setAlpha(1);
+        display.frames(1);
+        EXPECT_EQ(display.renderer.isComplete(), isForeseen) << isForeseen;
+        card.removeFromParent();
+    }
+}
+
 TEST(WindowFrames, ShowWhatComesIntoViewWholeAndSharpInItsFirstFrame)
 {
     static constexpr Point red{1, 14};
@@ -650,6 +673,47 @@ TEST_F(Painting, ANineSliceKeepsItsCornersAtAnyLength)
         EXPECT_EQ(pixelAt({1, 1}), 0u) << height;
         EXPECT_EQ(pixelAt({1, 14}), 0xFF0000u) << height;
         EXPECT_EQ(pixelAt({1, 580}), 0xFF0000u) << height;
+    }
+}
+
+TEST(NineSlices, ComeOutAsIfEveryCellWereStretched)
+{
+    // A balloon, whose middle and sides are flat; a card whose middle is not; and a flat one ruled just outside
+    // its middle, which a stretched cell blends in at its ends.
+    const TemporaryDirectory assets;
+    assets.write("pictures/Balloon.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80">)"
+        R"(<rect y="2" width="120" height="78" rx="20" fill="#000000" fill-opacity="0.2"/>)"
+        R"(<rect width="118" height="78" rx="20" fill="#FFFFFF"/></svg>)");
+    assets.write("pictures/Ruled.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"><rect width="120" height="80" fill="#FFFFFF"/>)"
+        R"(<rect x="29" width="1" height="80" fill="#0000FF"/><rect y="29" width="120" height="1" fill="#0000FF"/></svg>)");
+    Rig rig({.assets = {assets.path(), LUMO_TEST_FIXTURES "/stage"}});
+    const std::vector<std::pair<PicturePtr, Rect>> sources{{rig.library.picture("Balloon"), {30, 30, 60, 20}},
+        {rig.library.picture("Checks"), checksGrid}, {rig.library.picture("Ruled"), {30, 30, 60, 20}}};
+    // Pixels to the point of the source, and the card's size in points: longer, taller, both, and too small for
+    // its corners.
+    const std::vector<Size> cards{{300, 80}, {120, 300}, {400, 213}, {37, 41}, {119, 81}};
+    for (const auto& [picture, grid] : sources) {
+        for (const double scale : {1.0, 1.6875, 2.25}) {
+            const Size natural = wholePixels(picture->size().width * scale, picture->size().height * scale);
+            const SurfacePtr source = createSurface(natural);
+            const CairoPtr sourceCairo(cairo_create(source.get()));
+            cairo_scale(sourceCairo.get(), scale, scale);
+            dynamic_cast<const CairoArt&>(*picture).paint(sourceCairo.get());
+            for (const Size card : cards) {
+                const SlicedPicture sliced(picture, grid, card);
+                const Size size = wholePixels(card.width * scale, card.height * scale);
+                const SurfacePtr stretched = createSurface(size);
+                const CairoPtr cairo(cairo_create(stretched.get()));
+                for (const auto& [from, to] : sliceCells(sliced, natural, size))
+                    paintStretched(cairo.get(), source.get(), from, to, 1);
+                cairo_surface_flush(stretched.get());
+                const SurfacePtr sliceByslice = paintSlices(sliced, source.get(), size);
+                EXPECT_TRUE(areAlike(sliceByslice.get(), stretched.get(), 0))
+                    << "at " << scale << " pixels to the point, " << card.width << " by " << card.height;
+            }
+        }
     }
 }
 

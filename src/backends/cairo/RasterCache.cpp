@@ -1,8 +1,8 @@
 #include "backends/cairo/RasterCache.h"
 
+#include "backends/cairo/NineSlices.h"
 #include "platform/ports/TextShaper.h"
 
-#include <array>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -108,13 +108,6 @@ SurfacePtr tintedCopy(cairo_surface_t* source, const ColourTransform& tint)
     return copy;
 }
 
-/// Where a side of `length` is cut so that its ends keep their lengths, or shrink alike when they cannot.
-std::array<double, 4> cuts(double length, double head, double tail)
-{
-    const double squeeze = head + tail > length ? length / (head + tail) : 1;
-    return {0, std::round(head * squeeze), length - std::round(tail * squeeze), length};
-}
-
 /// Paints a figure, a picture or a text on a surface of that size: at `evenScale` pixels to the point each way
 /// where one is given, else with its ink bounds stretched over the surface.
 SurfacePtr paintInk(const Drawable& drawable, Size size, std::optional<double> evenScale = {})
@@ -135,36 +128,6 @@ SurfacePtr paintInk(const Drawable& drawable, Size size, std::optional<double> e
     return surface;
 }
 
-/// Stretches the nine cells of a sliced picture's source, rasterised at its natural size, over a new surface.
-SurfacePtr paintSlices(const SlicedPicture& sliced, cairo_surface_t* source, Size size)
-{
-    SurfacePtr surface = createSurface(size);
-    const CairoPtr cairo(cairo_create(surface.get()));
-    const Size natural = sliced.picture->size();
-    const Rect& grid = sliced.grid;
-
-    const auto columns = [&](double pixels, double points) {
-        return cuts(pixels, grid.x * pixels / points, (natural.width - grid.right()) * pixels / points);
-    };
-    const auto rows = [&](double pixels, double points) {
-        return cuts(pixels, grid.y * pixels / points, (natural.height - grid.bottom()) * pixels / points);
-    };
-    const auto fromX = columns(sizeOf(source).width, natural.width);
-    const auto fromY = rows(sizeOf(source).height, natural.height);
-    const auto toX = columns(size.width, sliced.size.width);
-    const auto toY = rows(size.height, sliced.size.height);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const auto cell = [&](const auto& xs, const auto& ys) {
-                return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            };
-            paintStretched(cairo.get(), source, cell(fromX, fromY), cell(toX, toY), 1);
-        }
-    }
-    cairo_surface_flush(surface.get());
-    return surface;
-}
-
 /// Paints it on another thread, which holds it meanwhile.
 std::function<SurfacePtr()> inkPainter(const Drawable& drawable, Size size)
 {
@@ -181,6 +144,13 @@ std::shared_ptr<cairo_surface_t> sharedPixels(cairo_surface_t* raster)
             }};
 }
 
+/// Stretches the slices of `source` on another thread, which holds the sliced picture and reads the source's
+/// pixels meanwhile.
+std::function<SurfacePtr()> slicesPainter(const SlicedPicture& sliced, cairo_surface_t* source, Size size)
+{
+    return [&sliced, size, source = sharedPixels(source)] { return paintSlices(sliced, source.get(), size); };
+}
+
 /// Whether its raster is made on the pictures' threads: a picture that touches no text, or a large figure,
 /// whose gradient can take a frame's time to fill. A small figure is quicker to make than to hand over.
 bool isMadeElsewhere(const Drawable& drawable, Size size)
@@ -189,6 +159,14 @@ bool isMadeElsewhere(const Drawable& drawable, Size size)
         return area(size) >= largeArea;
     const auto* art = dynamic_cast<const CairoArt*>(&drawable);
     return art && art->paintsOnAnyThread();
+}
+
+/// Whether its raster can be made on the pictures' threads ahead of the frame that first shows it: all that
+/// is made there, and a figure of any size. Handing a small one over costs a frame that shows it more than
+/// making it, but one made ahead costs that frame nothing, and a screen can show many at once.
+bool isMadeAheadElsewhere(const Drawable& drawable, Size size)
+{
+    return dynamic_cast<const Figure*>(&drawable) || isMadeElsewhere(drawable, size);
 }
 
 } // namespace
@@ -332,12 +310,17 @@ RasterCache::Pixels RasterCache::collect(
 
 void RasterCache::prepare(const std::shared_ptr<const Drawable>& drawable, Size wanted)
 {
+    const Size best = bestSize(*drawable, wanted);
     if (const auto* sliced = dynamic_cast<const SlicedPicture*>(drawable.get())) {
-        prepare(sliced->picture, naturalSize(*sliced->picture));
+        // The slices are stretched from their source once it is there.
+        Raster* source = exactly(entryOf(sliced->picture), naturalSize(*sliced->picture));
+        if (!source)
+            prepare(sliced->picture, naturalSize(*sliced->picture));
+        else if (!exactly(entryOf(drawable), best))
+            orders_.place(drawable, best, Urgency::soon, slicesPainter(*sliced, source->plain.get(), best));
         return;
     }
-    const Size best = bestSize(*drawable, wanted);
-    if (!isMadeElsewhere(*drawable, best))
+    if (!isMadeAheadElsewhere(*drawable, best))
         return;
     Entry& entry = entryOf(drawable);
     if (!exactly(entry, best))
@@ -516,6 +499,9 @@ RasterCache::Raster* RasterCache::made(
         return madeOfSlices(entry, *sliced, drawable, size, urgency);
     switch (makerOf(*drawable, size, isFaint)) {
     case Maker::thisThread:
+        // What a thread has begun to make ahead is waited for rather than made twice.
+        if (!orders_.withdrawUnlessBegun(*drawable, size))
+            return ordered(entry, drawable, size, urgency, inkPainter(*drawable, size));
         return &paintedHere(entry, *drawable, size);
     case Maker::pictureThreads:
         return ordered(entry, drawable, size, urgency, inkPainter(*drawable, size));
@@ -533,15 +519,13 @@ RasterCache::Raster* RasterCache::madeOfSlices(Entry& entry, const SlicedPicture
     if (!source)
         return nullptr;
     cairo_surface_t* sourcePixels = pixels(*source, {});
-    if (area(size) < largeArea || isQuickerHere(size)) {
+    if ((area(size) < largeArea || isQuickerHere(size)) && orders_.withdrawUnlessBegun(*drawable, size)) {
         const auto start = std::chrono::steady_clock::now();
         SurfacePtr surface = paintSlices(sliced, sourcePixels, size);
         return &entry.rasters.emplace_back(
             Raster{std::move(surface), nullptr, {}, frame_, timeSpentSince(start)});
     }
-    return ordered(entry, drawable, size, urgency, [&sliced, size, source = sharedPixels(sourcePixels)] {
-        return paintSlices(sliced, source.get(), size);
-    });
+    return ordered(entry, drawable, size, urgency, slicesPainter(sliced, sourcePixels, size));
 }
 
 double RasterCache::timeSpentSince(std::chrono::steady_clock::time_point start)

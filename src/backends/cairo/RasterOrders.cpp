@@ -52,6 +52,17 @@ bool RasterOrders::isOnOrder(const Drawable& drawable, Size size) const
     return orders_.contains(keyOf(drawable, size));
 }
 
+bool RasterOrders::withdrawUnlessBegun(const Drawable& drawable, Size size)
+{
+    const auto found = orders_.find(keyOf(drawable, size));
+    if (found == orders_.end())
+        return true;
+    if (!workers_.withdraw(found->second.ticket))
+        return false;
+    orders_.erase(found);
+    return true;
+}
+
 void RasterOrders::withdrawAll()
 {
     for (const auto& [key, order] : orders_)

@@ -32,6 +32,9 @@ public:
     void place(const std::shared_ptr<const Drawable>& drawable, Size size, Urgency urgency,
         std::function<SurfacePtr()> paint);
     bool isOnOrder(const Drawable& drawable, Size size) const;
+    /// Withdraws the order of that raster, if there is one, unless a thread has begun it. False when one has:
+    /// it is then quicker to wait for it than to make it again.
+    bool withdrawUnlessBegun(const Drawable& drawable, Size size);
     /// Withdraws every order, as the display's scale has changed; what is being made already is dropped as it
     /// comes in.
     void withdrawAll();

@@ -96,14 +96,15 @@ public:
         queueOf(urgency).push_back(ticket);
     }
 
-    /// Drops a job that has not begun; one that has is left to finish, and its result comes as any other.
-    void withdraw(const TicketPtr& ticket)
+    /// Drops a job that has not begun; one that has is left to finish, and its result comes as any other. False
+    /// in the latter case.
+    bool withdraw(const TicketPtr& ticket)
     {
         TicketPtr dropped;
         {
             const std::scoped_lock lock(mutex_);
             if (ticket->isBegun)
-                return;
+                return false;
             std::erase(queueOf(ticket->urgency), ticket);
             ticket->isFinished = true;
             dropped = ticket;
@@ -111,6 +112,7 @@ public:
         // What the job holds is let go of unlocked.
         dropped->job = nullptr;
         finished_.notify_all();
+        return true;
     }
 
     /// Whether nothing waits or runs.

@@ -169,8 +169,12 @@ void MessageLog::enter(const std::shared_ptr<MessageRow>& row, Balloon::Speaker 
     myScroll.roomAtEnd = placement.roomBelow;
     myScroll._entry(row, row->height() + placement.gap, placement.x);
     myScroll.stopFling();
-    if (writing == Writing::live)
+    if (writing == Writing::live) {
+        // Its balloon is made ready as it will rest, before its entrance hides it, for the frame that first
+        // shows it.
+        game_.stage.foresee(*row, _container);
         row->playEntrance();
+    }
 }
 
 bool MessageLog::isThisSecond(const std::optional<TimeStamp>& stamp) const
