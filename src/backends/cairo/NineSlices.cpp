@@ -19,22 +19,21 @@ std::array<double, 4> cuts(double length, double head, double tail)
 class PixelRows {
 public:
     explicit PixelRows(cairo_surface_t* surface)
-        : data_(cairo_image_surface_get_data(surface))
-        , stride_(cairo_image_surface_get_stride(surface))
-        , width(cairo_image_surface_get_width(surface))
+        : width(cairo_image_surface_get_width(surface))
         , height(cairo_image_surface_get_height(surface))
+        , data_(cairo_image_surface_get_data(surface))
+        , stride_(cairo_image_surface_get_stride(surface))
     {
     }
 
     std::uint32_t* operator[](int y) const { return reinterpret_cast<std::uint32_t*>(data_ + y * stride_); }
 
+    const int width;
+    const int height;
+
 private:
     unsigned char* data_;
     int stride_;
-
-public:
-    const int width;
-    const int height;
 };
 
 struct Box {
