@@ -387,6 +387,9 @@ TEST(WindowFrames, ShowWhatComesIntoViewWholeAndSharpInItsFirstFrame)
                 return Point{100 + red.x, 100 + 250};
             }},
     };
+    // As the window does before its first frame, the SVG library is started, here by another library's picture:
+    // its first use takes longer than a frame waits, most of all under the sanitizers.
+    Rig(withStageFixtures()).library.picture("Checks")->encodePng();
     for (const auto& [name, showSomething] : cases) {
         Rig rig(withStageFixtures());
         // The screen before, already on the canvas: what is new is painted over it.
