@@ -41,6 +41,8 @@ void MessageLog::rebuild(CharNo c)
     newestMessage_ = nullptr;
     unread_.clear();
     pendingPictures_.clear();
+    foreseenRow_.reset();
+    foreseenReplies_.clear();
     myScroll.destroyContainer();
     setRise(0);
     _container.setY(container_def_Y);
@@ -61,8 +63,7 @@ void MessageLog::writeCharTxt(int talk, Writing writing)
     const MessageText message(game_.tables.messageAsPlayed(c_, talk));
     const std::optional<TimeStamp> stamp = game_.save.conversation(c_).messageStamp(talk);
 
-    const auto row = std::make_shared<TalkBox_C>(rowContext());
-    row->writeText(message.text);
+    const auto row = characterRow(talk, message.text);
     row->writeTimeStamp(stamp);
     enter(row, Balloon::Speaker::character, writing);
     newestMessage_ = row.get();
@@ -81,14 +82,66 @@ void MessageLog::writeCharTxt(int talk, Writing writing)
     }
 }
 
+void MessageLog::foreseeCharTxt(int talk)
+{
+    if (foreseenRow_ && foreseenTalk_ == talk)
+        return;
+    foreseenRow_ = newCharacterRow(MessageText(game_.tables.messageAsPlayed(c_, talk)).text);
+    foreseenTalk_ = talk;
+    foreseenRow_->setX(characterPlacement.x);
+    game_.stage.foresee(*foreseenRow_, _container);
+}
+
+std::shared_ptr<TalkBox_C> MessageLog::characterRow(int talk, std::string_view text)
+{
+    std::shared_ptr<TalkBox_C> foreseen = std::exchange(foreseenRow_, nullptr);
+    if (foreseen && foreseenTalk_ == talk)
+        return foreseen;
+    return newCharacterRow(text);
+}
+
+std::shared_ptr<TalkBox_C> MessageLog::newCharacterRow(std::string_view text) const
+{
+    auto row = std::make_shared<TalkBox_C>(rowContext());
+    row->writeText(text);
+    return row;
+}
+
+void MessageLog::foreseeShuTxt(int talk, int offered)
+{
+    if (foreseenReplyTalk_ == talk && std::ssize(foreseenReplies_) == offered)
+        return;
+    foreseenReplyTalk_ = talk;
+    foreseenReplies_.clear();
+    for (int reply = 1; reply <= offered; ++reply) {
+        auto& row = foreseenReplies_.emplace_back(newPlayerRow(talk, reply));
+        row->setX(playerPlacement.x);
+        game_.stage.foresee(*row, _container);
+    }
+}
+
+std::shared_ptr<TalkBox_S> MessageLog::playerRow(int talk, int reply)
+{
+    std::vector<std::shared_ptr<TalkBox_S>> foreseen = std::exchange(foreseenReplies_, {});
+    if (foreseenReplyTalk_ == talk && reply >= 1 && reply <= std::ssize(foreseen))
+        return foreseen[static_cast<std::size_t>(reply - 1)];
+    return newPlayerRow(talk, reply);
+}
+
+std::shared_ptr<TalkBox_S> MessageLog::newPlayerRow(int talk, int reply) const
+{
+    auto row = std::make_shared<TalkBox_S>(rowContext());
+    row->writeText(game_.tables.shuMasta(c_, talk, reply));
+    return row;
+}
+
 void MessageLog::writeShuTxt(int talk, Writing writing)
 {
     enterPendingPictures();
     const Conversation story = game_.save.conversation(c_);
     const bool isLive = writing == Writing::live;
 
-    const auto row = std::make_shared<TalkBox_S>(rowContext());
-    row->writeText(game_.tables.shuMasta(c_, talk, story.choice(talk)));
+    const auto row = playerRow(talk, story.choice(talk));
     row->writeTimeStamp(story.answerStamp(talk), isLive ? TalkBox_S::Status::sent : TalkBox_S::Status::read);
     enter(row, Balloon::Speaker::player, writing);
     if (isLive)

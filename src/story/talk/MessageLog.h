@@ -17,6 +17,11 @@ public:
     void rebuild(CharNo c);
     /// Adds the character's message of that talk, and the photo or stamp that follows it.
     void writeCharTxt(int talk, Writing writing);
+    /// Writes the character's message of that talk ahead of its coming, and has its balloon made ready, so
+    /// that it is whole on the frame that it comes in.
+    void foreseeCharTxt(int talk);
+    /// Writes each of the first `offered` answers to that talk ahead, as `foreseeCharTxt` does.
+    void foreseeShuTxt(int talk, int offered);
     /// Adds the player's (shu) answer to that talk.
     void writeShuTxt(int talk, Writing writing);
     /// Marks the player's replies as read (kidoku).
@@ -39,6 +44,12 @@ public:
     void _shift();
 
 private:
+    /// The one written ahead for that talk, or a new one.
+    std::shared_ptr<TalkBox_C> characterRow(int talk, std::string_view text);
+    std::shared_ptr<TalkBox_C> newCharacterRow(std::string_view text) const;
+    /// The one written ahead for that answer, or a new one.
+    std::shared_ptr<TalkBox_S> playerRow(int talk, int reply);
+    std::shared_ptr<TalkBox_S> newPlayerRow(int talk, int reply) const;
     void addPicture(const std::shared_ptr<MessageRow>& row, int talk, Writing writing);
     void enterPendingPictures();
     void enter(const std::shared_ptr<MessageRow>& row, Balloon::Speaker speaker, Writing writing);
@@ -56,6 +67,12 @@ private:
     TalkBox_C* newestMessage_ = nullptr;
     std::vector<TalkBox_S*> unread_;
     std::vector<std::shared_ptr<MessageRow>> pendingPictures_;
+    /// The message written ahead, and its talk.
+    std::shared_ptr<TalkBox_C> foreseenRow_;
+    int foreseenTalk_ = 0;
+    /// The answers written ahead, by reply from the first, and their talk.
+    std::vector<std::shared_ptr<TalkBox_S>> foreseenReplies_;
+    int foreseenReplyTalk_ = 0;
     int pendingFrames_ = 0;
 };
 

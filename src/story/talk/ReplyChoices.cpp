@@ -37,6 +37,11 @@ ReplyChoices::ReplyChoices(const GameContext& game, Clip& panel, const std::func
     }
 }
 
+int ReplyChoices::countOffered(CharNo c, int talk) const
+{
+    return talk == tables_.talkCount(c) ? 1 : repliesPerTalk;
+}
+
 void ReplyChoices::selectTxtLoad(CharNo c, int talk)
 {
     const bool isLast = talk == tables_.talkCount(c);
@@ -48,7 +53,7 @@ void ReplyChoices::selectTxtLoad(CharNo c, int talk)
         selectRep.replace({{"AAAAA", escapeMarkup(parts.before)}, {"BBBBB", parts.word},
             {"CCCCC", escapeMarkup(parts.after)}});
         button.child("bad_heart").setVisible(isFatal);
-        button.setVisible(reply == 1 || !isLast);
+        button.setVisible(reply <= countOffered(c, talk));
     }
 }
 

@@ -14,6 +14,7 @@ public:
 
     /// Offers the replies to that talk; the last talk has only one.
     void selectTxtLoad(CharNo c, int talk);
+    int countOffered(CharNo c, int talk) const;
     void hide();
 
 private:

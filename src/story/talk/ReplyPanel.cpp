@@ -67,6 +67,9 @@ void ReplyPanel::fill(CharNo c)
         choices_.hide();
     else
         choices_.selectTxtLoad(c, talk);
+    // Each answer's balloon is made ready while the player reads them.
+    if (!isOver && !heartOn)
+        log_.foreseeShuTxt(talk, choices_.countOffered(c, talk));
 }
 
 void ReplyPanel::pose()

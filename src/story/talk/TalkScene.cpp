@@ -128,8 +128,11 @@ void TalkScene::hensin_check()
         return;
     }
     const double overdue = rules_.engine.waited(loadingNo_) - rules_.engine.getHensinDelay(loadingNo_);
-    if (overdue > -readingMs)
+    if (overdue > -readingMs) {
         log_.kidoku();
+        if (story().state() == StoryState::playing)
+            log_.foreseeCharTxt(story().shown() + 1);
+    }
     if (overdue > 0 && nextTalk()) {
         rules_.engine.saveLastHensinTime();
         game_.soundMaster.playSE("res");

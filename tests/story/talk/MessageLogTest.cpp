@@ -1,5 +1,7 @@
 #include "story/talk/TalkTest.h"
 
+#include "platform/display/DrawList.h"
+
 namespace lumo {
 namespace {
 
@@ -118,6 +120,49 @@ TEST_P(LogLayoutTest, TheNewestRowIsNeverCoveredAndTheOldestCanBeReached)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LogLayoutTest, testing::Values(Size{640, 960}, Size{1080, 2340}));
+
+TEST_F(MessageLogTest, AnAnswerAndTheMessageThatFollowsAreMadeReadyBeforeTheyCome)
+{
+    openTalk();
+    struct Foreseen {
+        std::uint64_t tick;
+        /// Kept, so that no address is used again.
+        std::shared_ptr<const Drawable> content;
+    };
+    std::vector<Foreseen> foreseen;
+    std::uint64_t messageCameOn = 0;
+    const Handle probe = stage.enterFrame.connect(
+        [&] {
+            for (Placed<Drawable>& placed : stage.takeForeseen())
+                foreseen.push_back({stage.tickCount(), std::move(placed.content)});
+            if (!messageCameOn && story().awaitsPlayer())
+                messageCameOn = stage.tickCount();
+        },
+        -1);
+    const auto wasForeseenBefore = [&](const Node& row, std::uint64_t tick) {
+        // Its balloon and its words: the time beside it is written as it comes.
+        const auto& parts = static_cast<const Clip&>(row);
+        std::vector<Placed<Drawable>> drawn = drawablesUnder(parts.clip("_fukidashi"), {});
+        std::ranges::move(drawablesUnder(parts.textField("talk_txt"), {}), std::back_inserter(drawn));
+        return !drawn.empty() && std::ranges::all_of(drawn, [&](const Placed<Drawable>& placed) {
+            return std::ranges::any_of(foreseen,
+                [&](const Foreseen& ahead) { return ahead.content == placed.content && ahead.tick < tick; });
+        });
+    };
+    for (const int reply : {2, 1}) {
+        SCOPED_TRACE(reply);
+        togglePanel();
+        const std::uint64_t tappedOn = stage.tickCount() + 1;
+        tap("_select" + std::to_string(reply));
+        frames(1);
+        EXPECT_TRUE(wasForeseenBefore(*findAll("TalkBox_S").back(), tappedOn));
+
+        messageCameOn = 0;
+        waitForMessage();
+        EXPECT_TRUE(wasForeseenBefore(*findAll("TalkBox_C").back(), messageCameOn));
+        foreseen.clear();
+    }
+}
 
 } // namespace
 } // namespace lumo
