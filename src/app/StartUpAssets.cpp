@@ -12,7 +12,9 @@ namespace {
 
 /// What the code asks for by name on the way to the tutorial or the title; a clip brings in what it uses.
 constexpr std::array clips{"Loading", "BlackBands", "Zengamen", "Appjisha", "InterAdMC", "AdPlaceholder",
-    "GameScene", "FotterMC", "TalkList", "ListMC", "ListAd", "TitlePop", "TutoPop"};
+    "GameScene", "FotterMC", "TalkList", "ListMC", "ListAd", "TitlePop", "TutoPop",
+    // The tutorial's drawings, which it also builds apart to have their pictures made ahead.
+    "TutoTown", "TutoReplies", "TutoWaiting", "TutoTooSoon", "TutoEndings", "TutoFragments"};
 constexpr std::array pictures{"JishaH", "JishaC", "JishaT"};
 
 } // namespace

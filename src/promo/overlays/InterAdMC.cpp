@@ -63,6 +63,15 @@ void InterAdMC::watchIdling()
 {
     if (!context_.app.chudanFlg && !isUp() && adManager_.sinsaCheck() && countIdleFrame())
         _start_houchi();
+    foreseeOnceDue();
+}
+
+void InterAdMC::foreseeOnceDue()
+{
+    const bool isDue = !isUp() && getSceneChangeOn() && adManager_.sinsaCheck() && isDueAtSceneChange();
+    if (isDue && !wasDue_)
+        context_.stage.foresee(*this);
+    wasDue_ = isDue;
 }
 
 } // namespace lumo

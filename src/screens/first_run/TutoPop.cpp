@@ -42,6 +42,7 @@ void TutoPop::_loop()
 
 void TutoPop::loadPage(int page)
 {
+    foreseeDrawing(page);
     gotoAndStop(page);
     strDispText_ = tuto_text.text();
     strDispCnt_ = 0;
@@ -50,11 +51,24 @@ void TutoPop::loadPage(int page)
         button->hide();
 }
 
+void TutoPop::foreseeDrawing(int page)
+{
+    if (page < 1 || page > drawings.childCount())
+        return;
+    const Node& drawing = *drawings.children()[static_cast<std::size_t>(page - 1)];
+    Clip ended(game_.stage, drawing.symbol());
+    ended.gotoAndStop(ended.totalFrames());
+    game_.stage.foresee(ended, drawings);
+}
+
 void TutoPop::typeNext()
 {
     tuto_text.setText(left16(strDispText_, ++strDispCnt_));
-    if (!isTyping())
+    if (!isTyping()) {
         showButtons();
+        // The next page, while the player reads this one.
+        foreseeDrawing(currentFrame() + 1);
+    }
 }
 
 void TutoPop::turnTo(int page)

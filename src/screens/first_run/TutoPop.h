@@ -26,6 +26,9 @@ public:
 
 private:
     void loadPage(int page);
+    /// Has the pictures of the page's drawing made as they stand at its end: it brings them in one after
+    /// another, each of which would otherwise be asked for in the frame that first shows it.
+    void foreseeDrawing(int page);
     void typeNext();
     void turnTo(int page);
     void showButtons();
@@ -38,6 +41,8 @@ private:
     Node& prev_btn = child("prev_btn");
     Node& next_btn = child("next_btn");
     Node& ok_btn = child("ok_btn");
+    /// A drawing to each page, in order.
+    Clip& drawings = clip("drawings");
     StepFade fade_;
     /// The page's whole text, and the frames for which it has been typed.
     std::string strDispText_;

@@ -41,7 +41,7 @@ void MessageLog::rebuild(CharNo c)
     newestMessage_ = nullptr;
     unread_.clear();
     pendingPictures_.clear();
-    foreseenRow_.reset();
+    foreseenMessage_ = {};
     foreseenReplies_.clear();
     myScroll.destroyContainer();
     setRise(0);
@@ -60,51 +60,60 @@ void MessageLog::rebuild(CharNo c)
 void MessageLog::writeCharTxt(int talk, Writing writing)
 {
     enterPendingPictures();
-    const MessageText message(game_.tables.messageAsPlayed(c_, talk));
     const std::optional<TimeStamp> stamp = game_.save.conversation(c_).messageStamp(talk);
 
-    const auto row = characterRow(talk, message.text);
-    row->writeTimeStamp(stamp);
-    enter(row, Balloon::Speaker::character, writing);
-    newestMessage_ = row.get();
+    const MessageRows rows = messageRows(talk);
+    rows.text->writeTimeStamp(stamp);
+    enter(rows.text, Balloon::Speaker::character, writing);
+    newestMessage_ = rows.text.get();
 
-    if (message.photo) {
-        const auto photo = std::make_shared<talkBoxPhoto>(rowContext());
-        photo->setPhoto(*message.photo);
-        photo->writeTimeStamp(stamp);
-        addPicture(photo, talk, writing);
+    if (rows.photo) {
+        rows.photo->writeTimeStamp(stamp);
+        addPicture(rows.photo, talk, writing);
     }
-    if (message.stamp) {
-        const auto picture = std::make_shared<talkBoxStamp>(rowContext());
-        picture->setStamp(*message.stamp);
-        picture->writeTimeStamp(stamp);
-        addPicture(picture, talk, writing);
+    if (rows.stamp) {
+        rows.stamp->writeTimeStamp(stamp);
+        addPicture(rows.stamp, talk, writing);
     }
 }
 
 void MessageLog::foreseeCharTxt(int talk)
 {
-    if (foreseenRow_ && foreseenTalk_ == talk)
+    if (foreseenMessage_.talk == talk)
         return;
-    foreseenRow_ = newCharacterRow(MessageText(game_.tables.messageAsPlayed(c_, talk)).text);
-    foreseenTalk_ = talk;
-    foreseenRow_->setX(characterPlacement.x);
-    game_.stage.foresee(*foreseenRow_, _container);
+    foreseenMessage_ = newMessageRows(talk);
+    const MessageRows& rows = foreseenMessage_;
+    for (MessageRow* row :
+        std::initializer_list<MessageRow*>{rows.text.get(), rows.photo.get(), rows.stamp.get()}) {
+        if (!row)
+            continue;
+        row->setX(characterPlacement.x);
+        game_.stage.foresee(*row, _container);
+    }
 }
 
-std::shared_ptr<TalkBox_C> MessageLog::characterRow(int talk, std::string_view text)
+MessageLog::MessageRows MessageLog::messageRows(int talk)
 {
-    std::shared_ptr<TalkBox_C> foreseen = std::exchange(foreseenRow_, nullptr);
-    if (foreseen && foreseenTalk_ == talk)
-        return foreseen;
-    return newCharacterRow(text);
+    MessageRows foreseen = std::exchange(foreseenMessage_, {});
+    return foreseen.talk == talk ? foreseen : newMessageRows(talk);
 }
 
-std::shared_ptr<TalkBox_C> MessageLog::newCharacterRow(std::string_view text) const
+MessageLog::MessageRows MessageLog::newMessageRows(int talk) const
 {
-    auto row = std::make_shared<TalkBox_C>(rowContext());
-    row->writeText(text);
-    return row;
+    const MessageText message(game_.tables.messageAsPlayed(c_, talk));
+    MessageRows rows;
+    rows.talk = talk;
+    rows.text = std::make_shared<TalkBox_C>(rowContext());
+    rows.text->writeText(message.text);
+    if (message.photo) {
+        rows.photo = std::make_shared<talkBoxPhoto>(rowContext());
+        rows.photo->setPhoto(*message.photo);
+    }
+    if (message.stamp) {
+        rows.stamp = std::make_shared<talkBoxStamp>(rowContext());
+        rows.stamp->setStamp(*message.stamp);
+    }
+    return rows;
 }
 
 void MessageLog::foreseeShuTxt(int talk, int offered)

@@ -44,9 +44,16 @@ public:
     void _shift();
 
 private:
-    /// The one written ahead for that talk, or a new one.
-    std::shared_ptr<TalkBox_C> characterRow(int talk, std::string_view text);
-    std::shared_ptr<TalkBox_C> newCharacterRow(std::string_view text) const;
+    /// A message's rows: its text, and the photo or stamp that follows it.
+    struct MessageRows {
+        int talk = 0;
+        std::shared_ptr<TalkBox_C> text;
+        std::shared_ptr<talkBoxPhoto> photo;
+        std::shared_ptr<talkBoxStamp> stamp;
+    };
+    /// The ones written ahead for that talk, or new ones.
+    MessageRows messageRows(int talk);
+    MessageRows newMessageRows(int talk) const;
     /// The one written ahead for that answer, or a new one.
     std::shared_ptr<TalkBox_S> playerRow(int talk, int reply);
     std::shared_ptr<TalkBox_S> newPlayerRow(int talk, int reply) const;
@@ -67,9 +74,8 @@ private:
     TalkBox_C* newestMessage_ = nullptr;
     std::vector<TalkBox_S*> unread_;
     std::vector<std::shared_ptr<MessageRow>> pendingPictures_;
-    /// The message written ahead, and its talk.
-    std::shared_ptr<TalkBox_C> foreseenRow_;
-    int foreseenTalk_ = 0;
+    /// The message written ahead; of no talk when there is none.
+    MessageRows foreseenMessage_;
     /// The answers written ahead, by reply from the first, and their talk.
     std::vector<std::shared_ptr<TalkBox_S>> foreseenReplies_;
     int foreseenReplyTalk_ = 0;

@@ -139,27 +139,37 @@ TEST_F(MessageLogTest, AnAnswerAndTheMessageThatFollowsAreMadeReadyBeforeTheyCom
                 messageCameOn = stage.tickCount();
         },
         -1);
-    const auto wasForeseenBefore = [&](const Node& row, std::uint64_t tick) {
-        // Its balloon and its words: the time beside it is written as it comes.
-        const auto& parts = static_cast<const Clip&>(row);
-        std::vector<Placed<Drawable>> drawn = drawablesUnder(parts.clip("_fukidashi"), {});
-        std::ranges::move(drawablesUnder(parts.textField("talk_txt"), {}), std::back_inserter(drawn));
+    // Whether all that these parts of a row draw was foreseen before that tick.
+    const auto wasForeseenBefore = [&](const std::vector<const Node*>& parts, std::uint64_t tick) {
+        std::vector<Placed<Drawable>> drawn;
+        for (const Node* part : parts)
+            std::ranges::move(drawablesUnder(*part, {}), std::back_inserter(drawn));
         return !drawn.empty() && std::ranges::all_of(drawn, [&](const Placed<Drawable>& placed) {
             return std::ranges::any_of(foreseen,
                 [&](const Foreseen& ahead) { return ahead.content == placed.content && ahead.tick < tick; });
         });
     };
-    for (const int reply : {2, 1}) {
+    // Its balloon and its words: the time beside it is written as it comes.
+    const auto words = [&](std::string_view row) {
+        const auto& newest = static_cast<const Clip&>(*findAll(row).back());
+        return std::vector<const Node*>{&newest.child("_fukidashi"), &newest.child("talk_txt")};
+    };
+    // The first message brings a photo.
+    for (const int reply : {1, 2}) {
         SCOPED_TRACE(reply);
         togglePanel();
         const std::uint64_t tappedOn = stage.tickCount() + 1;
         tap("_select" + std::to_string(reply));
         frames(1);
-        EXPECT_TRUE(wasForeseenBefore(*findAll("TalkBox_S").back(), tappedOn));
+        EXPECT_TRUE(wasForeseenBefore(words("TalkBox_S"), tappedOn));
 
         messageCameOn = 0;
         waitForMessage();
-        EXPECT_TRUE(wasForeseenBefore(*findAll("TalkBox_C").back(), messageCameOn));
+        wait(1);
+        EXPECT_TRUE(wasForeseenBefore(words("TalkBox_C"), messageCameOn));
+        if (reply == 1) {
+            EXPECT_TRUE(wasForeseenBefore({&node("talkBoxPhoto/photoContainer")}, messageCameOn));
+        }
         foreseen.clear();
     }
 }
