@@ -13,6 +13,9 @@ InterAdMC::InterAdMC(const Context& context, AdManager& adManager)
 {
     hide();
     context.myClickManager.addEventListener(child("close_btn"), [this] { _tap(); });
+    // It covers the screen in one frame, many times in a sitting, and mostly on a return from the background,
+    // when nothing is painted before: its logo is kept made.
+    context.stage.keepReady(child("koukokuwaku"));
 }
 
 void InterAdMC::_start()
@@ -63,15 +66,6 @@ void InterAdMC::watchIdling()
 {
     if (!context_.app.chudanFlg && !isUp() && adManager_.sinsaCheck() && countIdleFrame())
         _start_houchi();
-    foreseeOnceDue();
-}
-
-void InterAdMC::foreseeOnceDue()
-{
-    const bool isDue = !isUp() && getSceneChangeOn() && adManager_.sinsaCheck() && isDueAtSceneChange();
-    if (isDue && !wasDue_)
-        context_.stage.foresee(*this);
-    wasDue_ = isDue;
 }
 
 } // namespace lumo

@@ -30,14 +30,11 @@ public:
 private:
     void _tap();
     void watchIdling();
-    /// Has its pictures made once it is due at the next change of scene, as it covers the screen at once.
-    void foreseeOnceDue();
 
     AdManager& adManager_;
     AdSlot* slot_ = nullptr;
     Node& ad_dummy = child("ad_dummy");
     bool hasPausedMusic_ = false;
-    bool wasDue_ = false;
     Handle everyFrame_;
 };
 

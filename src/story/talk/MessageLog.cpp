@@ -83,11 +83,16 @@ void MessageLog::foreseeCharTxt(int talk)
         return;
     foreseenMessage_ = newMessageRows(talk);
     const MessageRows& rows = foreseenMessage_;
-    for (MessageRow* row :
-        std::initializer_list<MessageRow*>{rows.text.get(), rows.photo.get(), rows.stamp.get()}) {
+    rows.text->setX(characterPlacement.x);
+    game_.stage.foresee(*rows.text, _container);
+    // A photo or a stamp as it rests, and as it first shows, where a stamp is still small: it is only ever
+    // entered live, which plays its entrance from there.
+    for (MessageRow* row : std::initializer_list<MessageRow*>{rows.photo.get(), rows.stamp.get()}) {
         if (!row)
             continue;
         row->setX(characterPlacement.x);
+        game_.stage.foresee(*row, _container);
+        row->poseAsItComesIn();
         game_.stage.foresee(*row, _container);
     }
 }
