@@ -85,16 +85,20 @@ void MessageLog::foreseeCharTxt(int talk)
     const MessageRows& rows = foreseenMessage_;
     rows.text->setX(characterPlacement.x);
     game_.stage.foresee(*rows.text, _container);
-    // A photo or a stamp as it rests, and as it first shows, where a stamp is still small: it is only ever
-    // entered live, which plays its entrance from there.
+    // Such a photo or stamp is only ever entered live, which plays its entrance from the start.
     for (MessageRow* row : std::initializer_list<MessageRow*>{rows.photo.get(), rows.stamp.get()}) {
         if (!row)
             continue;
         row->setX(characterPlacement.x);
-        game_.stage.foresee(*row, _container);
-        row->poseAsItComesIn();
-        game_.stage.foresee(*row, _container);
+        foreseeComingPicture(*row);
     }
+}
+
+void MessageLog::foreseeComingPicture(MessageRow& row)
+{
+    game_.stage.foresee(row, _container);
+    row.poseAsItComesIn();
+    game_.stage.foresee(row, _container);
 }
 
 MessageLog::MessageRows MessageLog::messageRows(int talk)
@@ -214,11 +218,8 @@ void MessageLog::addPicture(const std::shared_ptr<MessageRow>& row, int talk, Wr
     if (isThisSecond(game_.save.conversation(c_).messageStamp(talk))) {
         pendingPictures_.push_back(row);
         pendingFrames_ = 0;
-        // Meanwhile it is made ready, so that it comes in whole without holding up its frame: as it rests, and
-        // as it first shows, where a stamp is still small.
-        game_.stage.foresee(*row, _container);
-        row->poseAsItComesIn();
-        game_.stage.foresee(*row, _container);
+        // Meanwhile it is made ready, so that it comes in whole without holding up its frame.
+        foreseeComingPicture(*row);
     } else {
         enter(row, Balloon::Speaker::character, writing);
     }

@@ -57,6 +57,9 @@ private:
     /// The one written ahead for that answer, or a new one.
     std::shared_ptr<TalkBox_S> playerRow(int talk, int reply);
     std::shared_ptr<TalkBox_S> newPlayerRow(int talk, int reply) const;
+    /// Has a photo's or a stamp's pictures made as it rests, and as it first shows, where a stamp is still
+    /// small; it is left posed as it comes in.
+    void foreseeComingPicture(MessageRow& row);
     void addPicture(const std::shared_ptr<MessageRow>& row, int talk, Writing writing);
     void enterPendingPictures();
     void enter(const std::shared_ptr<MessageRow>& row, Balloon::Speaker speaker, Writing writing);

@@ -45,6 +45,7 @@ int ReplyChoices::countOffered(CharNo c, int talk) const
 void ReplyChoices::selectTxtLoad(CharNo c, int talk)
 {
     const bool isLast = talk == tables_.talkCount(c);
+    const int offered = countOffered(c, talk);
     int reply = 0;
     for (const auto& [button, selectRep] : buttons_) {
         const std::string text = tables_.shuMasta(c, talk, ++reply);
@@ -53,7 +54,7 @@ void ReplyChoices::selectTxtLoad(CharNo c, int talk)
         selectRep.replace({{"AAAAA", escapeMarkup(parts.before)}, {"BBBBB", parts.word},
             {"CCCCC", escapeMarkup(parts.after)}});
         button.child("bad_heart").setVisible(isFatal);
-        button.setVisible(reply <= countOffered(c, talk));
+        button.setVisible(reply <= offered);
     }
 }
 
