@@ -37,14 +37,19 @@ ReplyChoices::ReplyChoices(const GameContext& game, Clip& panel, const std::func
     }
 }
 
+bool ReplyChoices::isLastTalk(CharNo c, int talk) const
+{
+    return talk == tables_.talkCount(c);
+}
+
 int ReplyChoices::countOffered(CharNo c, int talk) const
 {
-    return talk == tables_.talkCount(c) ? 1 : repliesPerTalk;
+    return isLastTalk(c, talk) ? 1 : repliesPerTalk;
 }
 
 void ReplyChoices::selectTxtLoad(CharNo c, int talk)
 {
-    const bool isLast = talk == tables_.talkCount(c);
+    const bool isLast = isLastTalk(c, talk);
     const int offered = countOffered(c, talk);
     int reply = 0;
     for (const auto& [button, selectRep] : buttons_) {

@@ -18,6 +18,8 @@ public:
     void hide();
 
 private:
+    bool isLastTalk(CharNo c, int talk) const;
+
     struct Button {
         Clip& clip;
         TextReplace selectRep;
