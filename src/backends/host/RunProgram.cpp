@@ -11,8 +11,11 @@ namespace {
 
 /// Blocks of at least this many bytes are mapped for themselves, and go back to the system when freed. Left to
 /// itself, the allocator raises this bound to the size of each such block that is freed: rasters, which come
-/// and go by the megabyte, would then be kept in its heaps for blocks that may never come.
-constexpr int ownPagesFrom = 128 * 1024;
+/// and go by the megabyte, would then be kept in its heaps for blocks that may never come. The rasters of texts
+/// and small figures are tens of kilobytes at a tall phone's scale, and thousands come and go in a sitting: in
+/// a heap, each left a hole that smaller blocks filled only in part, and a playthrough at 1080 × 2340 ended
+/// with 3 MB more resident when they were kept there, from 128 kB. Mapped, they fault in no more pages.
+constexpr int ownPagesFrom = 32 * 1024;
 
 } // namespace
 
